@@ -7,12 +7,14 @@
 // opens towards +x, +y, +z. That look is the program's own and is kept.
 
 struct ArrowGeometry {
+    // False when the vector is not finite (a huge arrow scale can overflow it): nothing is drawn.
+    bool drawable;
     float shaftEnd[3];   // the arrow vector; the shaft starts at the origin
     float arrowBase[3];  // the centre of the head's base
     float deltaA[3];     // the two bounded offsets that span the head
     float deltaB[3];
-    // False when the vector has no part in the x-y plane: the offsets would be 0/0 there, so
-    // only the shaft is drawn.
+    // False when the vector has no part in the x-y plane (the offsets would be 0/0 there) or
+    // its squared length overflows: only the shaft is drawn.
     bool hasHead;
     float faceA[5][3];
     float faceB[5][3];
