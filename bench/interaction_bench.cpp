@@ -1,7 +1,6 @@
 // The interaction kernels side by side in one run, in nanoseconds per pair evaluation
 // (n * (n - 1) per frame), with the limit that the divider sets: three divisions per pair.
 #include "interaction.h"
-#include "random_source.h"
 #include "simulation.h"
 
 #include <benchmark/benchmark.h>

@@ -1,17 +1,14 @@
 #include "QVSphere.h"
 
-#include "random_source.h"
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-float drawCoordinate(float sideIN) {
+float drawCoordinate(float sideIN, RandomSource& positions) {
     // A side below 1 would make the modulus zero; one unit is the smallest box there is.
     const std::int32_t side = std::max(static_cast<std::int32_t>(sideIN), std::int32_t{1});
-    const std::uint32_t r = random_draw() % static_cast<std::uint32_t>(side);
+    const std::uint32_t r = positions.random_draw() % static_cast<std::uint32_t>(side);
     // r - side/2 in double, rounded once: whole numbers from -side/2 up to side/2 - 1.
     return static_cast<float>(static_cast<float>(r) - sideIN / 2.0);
 }
@@ -26,21 +23,27 @@ void reflect(float& coordinate, float& momentum, float minimum, float maximum) {
 
 } // namespace
 
-QVSphere::QVSphere(int chargeMaxIN, float sideIN, float /*momentumIN*/, bool neutralFlagIN) {
+QVSphere::QVSphere(int chargeMaxIN, float sideIN, float /*momentumIN*/, bool neutralFlagIN,
+                   RandomSource& positions, CLibraryRandom& charges) {
     // Without neutral charges a range of 0 could only ever draw 0, and the redraw below would
     // never end: the smallest range that can give a charge is 1.
     chargeMaxIN = std::max(chargeMaxIN, neutralFlagIN ? 0 : 1);
     const int chargeNumber = 2 * chargeMaxIN + 1;
 
-    const float newX = drawCoordinate(sideIN);
-    const float newY = drawCoordinate(sideIN);
-    const float newZ = drawCoordinate(sideIN);
+    const float newX = drawCoordinate(sideIN, positions);
+    const float newY = drawCoordinate(sideIN, positions);
+    const float newZ = drawCoordinate(sideIN, positions);
     setX(newX, newY, newZ, 0, 0, 0);
 
     do {
-        const int chargeSeed = static_cast<int>(random() % chargeNumber);
+        const int chargeSeed = static_cast<int>(charges.random() % chargeNumber);
         setCharge(static_cast<float>(chargeSeed - chargeMaxIN));
     } while (!neutralFlagIN && electricCharge() == 0);
+}
+
+QVSphere::QVSphere(const float position[3], const float momentum[3], float charge) {
+    setX(position[0], position[1], position[2], momentum[0], momentum[1], momentum[2]);
+    setCharge(charge);
 }
 
 void QVSphere::setX(float Xin, float Yin, float Zin, float Pxin, float Pyin, float Pzin) {

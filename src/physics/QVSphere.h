@@ -1,4 +1,7 @@
 #pragma once
+#include "c_library_random.h"
+#include "random_source.h"
+
 // One charged sphere: a position inside the box (origin at its centre), a momentum that is
 // the displacement of one motion step, and a whole-number charge.
 
@@ -9,10 +12,14 @@ inline constexpr float momentumLimit = 1.0e6f;
 
 class QVSphere {
 public:
-    // Places the sphere on a whole-number point drawn from the position generator and draws a
-    // charge between -chargeMaxIN and +chargeMaxIN from the C library's random(); zero charges
-    // are drawn again unless neutralFlagIN allows them. Starts at rest: momentumIN has no effect.
-    QVSphere(int chargeMaxIN, float sideIN, float momentumIN, bool neutralFlagIN);
+    // Places the sphere on a whole-number point drawn from `positions` and draws a charge
+    // between -chargeMaxIN and +chargeMaxIN from `charges` (the C library's random() sequence);
+    // zero charges are drawn again unless neutralFlagIN allows them. Starts at rest: momentumIN
+    // has no effect.
+    QVSphere(int chargeMaxIN, float sideIN, float momentumIN, bool neutralFlagIN,
+             RandomSource& positions, CLibraryRandom& charges);
+    // A sphere as it stands, for a run restored from a saved state.
+    QVSphere(const float position[3], const float momentum[3], float charge);
 
     void setX(float Xin, float Yin, float Zin, float Pxin, float Pyin, float Pzin);
     // Adds a push to the momentum, which stays within +-momentumLimit.
@@ -38,3 +45,8 @@ private:
     float px_ = 0, py_ = 0, pz_ = 0;
     float electricCharge_ = 0;
 };
+
+inline bool operator==(const QVSphere& a, const QVSphere& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.z() == b.z() && a.px() == b.px() &&
+           a.py() == b.py() && a.pz() == b.pz() && a.electricCharge() == b.electricCharge();
+}

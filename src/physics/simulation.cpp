@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 
-QVSphere Simulation::newSphere() { return QVSphere(2, 100.0f, 1.0f, false); }
+QVSphere Simulation::newSphere() {
+    return QVSphere(2, 100.0f, 1.0f, false, positionSource, chargeSource);
+}
 
 Simulation::Simulation() {
     numberOfSpheres = 100;
@@ -74,7 +75,7 @@ void Simulation::numberAdjust(int requested) {
         }
     } else {
         // Picked before the removals and from the new count, so the followed sphere stays.
-        sphereToFollow = rand() % newNumberOfSpheres;
+        sphereToFollow = chaseSource.rand() % newNumberOfSpheres;
         sphereArray.erase(sphereArray.begin() + newNumberOfSpheres, sphereArray.end());
     }
     numberOfSpheres = newNumberOfSpheres;
@@ -86,7 +87,7 @@ void Simulation::toggleCameraFollow(int state) {
         return;
     }
     chaseSphere = true;
-    sphereToFollow = static_cast<int>(static_cast<unsigned>(rand()) % sphereArray.size());
+    sphereToFollow = static_cast<int>(static_cast<unsigned>(chaseSource.rand()) % sphereArray.size());
     stepsToGo = 200;
 }
 

@@ -3,7 +3,9 @@
 // sphere list, the tuning values the controls change, the camera switches and counter, and the
 // per-sphere arrow table. The window and brellum-sim both run this one, so they behave alike.
 #include "QVSphere.h"
+#include "c_library_random.h"
 #include "interaction.h"
+#include "random_source.h"
 
 #include <vector>
 
@@ -26,6 +28,13 @@ public:
     int sphereToFollow = 0;
     bool chaseSphere = false;
     bool colorMapping = false;
+    // The three random sources, each from its own start and drawn only by its own user: new
+    // spheres' positions, their charges (the C library's random()), and the chase picks
+    // (rand()). Owned here, so that no two simulations share a sequence and a run's state can
+    // be saved and restored whole.
+    RandomSource positionSource;
+    CLibraryRandom chargeSource;
+    CLibraryRandom chaseSource;
     // The interaction kernel; every kernel gives the same numbers bit for bit.
     InteractionFunction kernel = interact;
 
@@ -44,10 +53,11 @@ public:
     void radiusAdjust(float value);
 
     // The sphere count becomes `requested`, clamped to minSpheres..maxSpheres. Growing appends
-    // new spheres; otherwise the followed sphere is picked anew among those that stay (with the
-    // C library's rand()) and the last spheres are removed.
+    // new spheres; otherwise the followed sphere is picked anew among those that stay (from the
+    // chase source) and the last spheres are removed.
     void numberAdjust(int requested);
-    // Any state but 0 starts a chase of a sphere picked with rand(), gliding from the home view.
+    // Any state but 0 starts a chase of a sphere picked from the chase source, gliding from the
+    // home view.
     void toggleCameraFollow(int state);
     void toggleColorMapping(int state) { colorMapping = state != 0; }
     void resetMomenta();
@@ -55,5 +65,5 @@ public:
     const QVSphere& followedSphere() const { return sphereArray[sphereToFollow]; }
 
 private:
-    static QVSphere newSphere();
+    QVSphere newSphere();
 };

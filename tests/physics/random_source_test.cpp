@@ -7,12 +7,14 @@
 
 namespace {
 
-class RandomSource : public ::testing::Test {
+class RandomSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override { random_reset(); }
+    ::RandomSource source;
+    std::uint32_t random_draw() { return source.random_draw(); }
+    std::uint32_t random_fill() { return source.random_fill(); }
 };
 
-TEST_F(RandomSource, FirstDrawsOfARunMatchTheTable) {
+TEST_F(RandomSourceTest, FirstDrawsOfARunMatchTheTable) {
     const std::map<int, std::uint32_t> expected = {
         {0, 0x902BE5B8}, {1, 0xB3021785}, {2, 0x090D8402},  {3, 0xBFACCE6A},
         {4, 0x1E98892E}, {5, 0xDA05DDE8}, {14, 0x7010E300}, {15, 0x903D133F},
@@ -28,7 +30,7 @@ TEST_F(RandomSource, FirstDrawsOfARunMatchTheTable) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(RandomSource, CounterAndPositionFollowTheDraws) {
+TEST_F(RandomSourceTest, CounterAndPositionFollowTheDraws) {
     struct Checkpoint {
         int draws;
         std::uint32_t counter;
@@ -40,19 +42,19 @@ TEST_F(RandomSource, CounterAndPositionFollowTheDraws) {
         for (; drawn < c.draws; ++drawn) {
             random_draw();
         }
-        EXPECT_EQ(random_in[0], c.counter) << "after " << c.draws << " draws";
-        EXPECT_EQ(random_in[1], 0u);
-        EXPECT_EQ(random_pos, c.pos) << "after " << c.draws << " draws";
+        EXPECT_EQ(source.random_in[0], c.counter) << "after " << c.draws << " draws";
+        EXPECT_EQ(source.random_in[1], 0u);
+        EXPECT_EQ(source.random_pos, c.pos) << "after " << c.draws << " draws";
     }
 }
 
-TEST_F(RandomSource, FirstThreeDrawsPlaceTheFirstSphere) {
+TEST_F(RandomSourceTest, FirstThreeDrawsPlaceTheFirstSphere) {
     EXPECT_EQ(random_draw() % 100, 60u);
     EXPECT_EQ(random_draw() % 100, 57u);
     EXPECT_EQ(random_draw() % 100, 6u);
 }
 
-TEST_F(RandomSource, CounterCarriesOnlyIntoTheNextWordThatWraps) {
+TEST_F(RandomSourceTest, CounterCarriesOnlyIntoTheNextWordThatWraps) {
     struct Case {
         std::uint32_t before[4];
         std::uint32_t after[4];
@@ -66,19 +68,19 @@ TEST_F(RandomSource, CounterCarriesOnlyIntoTheNextWordThatWraps) {
     };
     for (const Case& c : cases) {
         for (int k = 0; k < 4; ++k) {
-            random_in[k] = c.before[k];
+            source.random_in[k] = c.before[k];
         }
         random_fill();
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(random_in[k], c.after[k]) << "word " << k;
+            EXPECT_EQ(source.random_in[k], c.after[k]) << "word " << k;
         }
     }
 }
 
-TEST_F(RandomSource, BlockDependsOnlyOnTheCounter) {
+TEST_F(RandomSourceTest, BlockDependsOnlyOnTheCounter) {
     // Nothing but the counter carries from block to block: refilling from counter 1 again
     // gives draw 16 of a fresh run.
-    random_in[0] = 1;
+    source.random_in[0] = 1;
     EXPECT_EQ(random_fill(), 0xA42EEEA9u);
 }
 

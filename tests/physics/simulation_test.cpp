@@ -1,4 +1,3 @@
-#include "fresh_run.h"
 #include "simulation.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +23,7 @@ std::vector<SphereSnapshot> snapshot(const Simulation& sim, std::size_t count) {
     return rows;
 }
 
-class SimulationTest : public ::testing::Test {
-protected:
-    void SetUp() override { startFreshRun(); }
-};
+class SimulationTest : public ::testing::Test {};
 
 TEST_F(SimulationTest, StartingState) {
     const Simulation sim;
@@ -70,12 +66,9 @@ TEST_F(SimulationTest, ShrinkingPicksTheFollowedSphereAmongThoseThatStay) {
         int requested, count;
     };
     for (const Case c : {Case{10, 10}, Case{1, 1}, Case{0, 1}, Case{-5, 1}}) {
-        startFreshRun();
         Simulation sim;
         const auto before = snapshot(sim, static_cast<std::size_t>(c.count));
-        srandom(1);
-        const int expectedPick = rand() % c.count;
-        srandom(1);
+        const int expectedPick = CLibraryRandom().rand() % c.count;
         sim.numberAdjust(c.requested);
         EXPECT_EQ(sim.numberOfSpheres, c.count) << c.requested;
         EXPECT_EQ(sim.sphereArray.size(), static_cast<std::size_t>(c.count));
@@ -87,9 +80,7 @@ TEST_F(SimulationTest, ShrinkingPicksTheFollowedSphereAmongThoseThatStay) {
 TEST_F(SimulationTest, SameCountStillPicksAnew) {
     Simulation sim;
     sim.sphereToFollow = 77;
-    srandom(1);
-    const int expectedPick = rand() % 100;
-    srandom(1);
+    const int expectedPick = CLibraryRandom().rand() % 100;
     sim.numberAdjust(100);
     EXPECT_EQ(sim.sphereArray.size(), 100u);
     EXPECT_EQ(sim.sphereToFollow, expectedPick);

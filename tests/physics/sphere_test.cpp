@@ -1,5 +1,4 @@
 #include "QVSphere.h"
-#include "fresh_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,8 @@
 #include <set>
 
 namespace {
+
+constexpr float origin[3] = {0, 0, 0};
 
 struct Position {
     float x, y, z;
@@ -17,14 +18,15 @@ std::ostream& operator<<(std::ostream& os, const Position& p) {
 }
 
 TEST(SpherePlacement, SpheresOfAFreshRunLandOnTheKnownPoints) {
-    startFreshRun();
+    RandomSource positions;
+    CLibraryRandom charges;
     const std::pair<int, Position> expected[] = {
         {0, {10, 7, -44}},  {1, {40, 20, 26}},   {2, {-23, -31, -17}},
         {5, {-23, 27, 39}}, {99, {-44, 34, 26}}, {100, {14, 17, 41}},
     };
     std::size_t next = 0;
     for (int k = 0; k <= 100; ++k) {
-        const QVSphere sphere(2, 100.0f, 1.0f, false);
+        const QVSphere sphere(2, 100.0f, 1.0f, false, positions, charges);
         if (next < std::size(expected) && expected[next].first == k) {
             EXPECT_EQ((Position{sphere.x(), sphere.y(), sphere.z()}), expected[next].second)
                 << "sphere " << k;
@@ -37,9 +39,10 @@ TEST(SpherePlacement, SpheresOfAFreshRunLandOnTheKnownPoints) {
 }
 
 TEST(SpherePlacement, CoordinatesAreWholeNumbersFromMinus50To49) {
-    startFreshRun();
+    RandomSource positions;
+    CLibraryRandom charges;
     for (int k = 0; k < 2000; ++k) {
-        const QVSphere sphere(2, 100.0f, 1.0f, false);
+        const QVSphere sphere(2, 100.0f, 1.0f, false, positions, charges);
         for (const float c : {sphere.x(), sphere.y(), sphere.z()}) {
             ASSERT_GE(c, -50.0f);
             ASSERT_LE(c, 49.0f);
@@ -49,36 +52,39 @@ TEST(SpherePlacement, CoordinatesAreWholeNumbersFromMinus50To49) {
 }
 
 TEST(SphereCharge, WithoutNeutralChargesNeverZero) {
-    startFreshRun();
-    std::set<int> charges;
+    RandomSource positions;
+    CLibraryRandom charges;
+    std::set<int> seen;
     for (int k = 0; k < 2000; ++k) {
-        charges.insert(QVSphere(2, 100.0f, 1.0f, false).electricCharge());
+        seen.insert(QVSphere(2, 100.0f, 1.0f, false, positions, charges).electricCharge());
     }
-    EXPECT_EQ(charges, (std::set<int>{-2, -1, 1, 2}));
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 1, 2}));
 }
 
 TEST(SphereCharge, WithNeutralChargesAllFiveValuesOccur) {
-    startFreshRun();
-    std::set<int> charges;
+    RandomSource positions;
+    CLibraryRandom charges;
+    std::set<int> seen;
     for (int k = 0; k < 2000; ++k) {
-        charges.insert(QVSphere(2, 100.0f, 1.0f, true).electricCharge());
+        seen.insert(QVSphere(2, 100.0f, 1.0f, true, positions, charges).electricCharge());
     }
-    EXPECT_EQ(charges, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
 }
 
 TEST(SphereCharge, RangesThatCouldOnlyGiveZeroStillEnd) {
-    startFreshRun();
+    RandomSource positions;
+    CLibraryRandom charges;
     // A range of 0 without neutral charges would redraw forever; it gives a charge of +-1.
-    const int charge = QVSphere(0, 100.0f, 1.0f, false).electricCharge();
+    const int charge = QVSphere(0, 100.0f, 1.0f, false, positions, charges).electricCharge();
     EXPECT_TRUE(charge == 1 || charge == -1) << charge;
     // A side below one unit still places the sphere (at -side/2).
-    const QVSphere tiny(2, 0.5f, 1.0f, false);
+    const QVSphere tiny(2, 0.5f, 1.0f, false, positions, charges);
     EXPECT_EQ(tiny.x(), -0.25f);
 }
 
 TEST(SphereCharge, AccessorTruncatesTowardZero) {
     const std::pair<float, int> cases[] = {{-1.0f, -1}, {1.7f, 1}, {-1.7f, -1}, {2.0f, 2}};
-    QVSphere sphere(2, 100.0f, 1.0f, false);
+    QVSphere sphere(origin, origin, 1.0f);
     for (const auto& [field, expected] : cases) {
         sphere.setCharge(field);
         EXPECT_EQ(sphere.electricCharge(), expected) << field;
@@ -97,7 +103,7 @@ class SphereMotion : public ::testing::TestWithParam<MotionCase> {};
 
 TEST_P(SphereMotion, OneStepWithReflection) {
     const MotionCase& c = GetParam();
-    QVSphere sphere(2, 100.0f, 1.0f, false);
+    QVSphere sphere(origin, origin, 1.0f);
     sphere.setX(c.position[0], c.position[1], c.position[2], c.momentum[0], c.momentum[1],
                 c.momentum[2]);
     sphere.animateOneFrame(100);
@@ -122,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SphereMomentum, AddForceAndReset) {
-    QVSphere sphere(2, 100.0f, 1.0f, false);
+    QVSphere sphere(origin, origin, 1.0f);
     sphere.setX(1, 2, 3, 1, 1, 1);
     sphere.addForceX(0.5f, -0.25f, 0);
     EXPECT_EQ(sphere.px(), 1.5f);
@@ -140,7 +146,7 @@ TEST(SphereMomentum, AddForceAndReset) {
 
 TEST(SphereMomentum, StaysWithinTheLimitSoItNeverBecomesInfiniteOrNaN) {
     const float inf = std::numeric_limits<float>::infinity();
-    QVSphere sphere(2, 100.0f, 1.0f, false);
+    QVSphere sphere(origin, origin, 1.0f);
     sphere.setX(0, 0, 0, 0, 0, 0);
     sphere.addForceX(inf, -inf, 3e38f);
     EXPECT_EQ(sphere.px(), momentumLimit);
