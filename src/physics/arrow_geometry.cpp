@@ -49,10 +49,12 @@ ArrowGeometry arrowGeometry(const float vector[3]) {
         deltaBMagnitude = deltaBMagnitude + arrow.deltaB[k] * arrow.deltaB[k];
     }
     arrow.drawable = std::isfinite(vector[0]) && std::isfinite(vector[1]) && std::isfinite(vector[2]);
-    // A length whose square overflows gets no head: its offsets would be infinity / infinity.
+    // The offsets are divided by the square roots of the two squared lengths: a head is drawn
+    // only where both are finite and non-zero. That leaves out an arrow with no x-y part, one
+    // whose square overflows (infinity / infinity) and one so short that it underflows (0 / 0).
     arrow.hasHead = arrow.drawable && std::isfinite(vectorLength) &&
                     std::isfinite(deltaAMagnitude) && std::isfinite(deltaBMagnitude) &&
-                    (vector[0] != 0 || vector[1] != 0);
+                    deltaAMagnitude != 0 && deltaBMagnitude != 0;
     if (!arrow.hasHead) {
         return arrow;
     }

@@ -13,8 +13,8 @@ struct ArrowGeometry {
     float arrowBase[3];  // the centre of the head's base
     float deltaA[3];     // the two bounded offsets that span the head
     float deltaB[3];
-    // False when the vector has no part in the x-y plane (the offsets would be 0/0 there) or
-    // its squared length overflows: only the shaft is drawn.
+    // False when the vector has no part in the x-y plane, or one too small to square (the
+    // offsets would be 0/0 there), or its squared length overflows: only the shaft is drawn.
     bool hasHead;
     float faceA[5][3];
     float faceB[5][3];

@@ -67,13 +67,32 @@ TEST(ArrowFaces, VerticesOfTheTenUnitArrow) {
     }
 }
 
-TEST(ArrowFaces, NoHeadWithoutAnXYPartOrWhenItsLengthOverflows) {
-    for (const Vec& v : {Vec{0, 0, 5}, Vec{0, 0, 0}, Vec{1e30f, 0, 0}}) {
+TEST(ArrowFaces, NoHeadWithoutAnXYPartOrWhenItsLengthOverflowsOrUnderflows) {
+    // (1e-23, 0, 0): the squared lengths underflow to zero, and the offsets would be 0/0.
+    for (const Vec& v : {Vec{0, 0, 5}, Vec{0, 0, 0}, Vec{1e30f, 0, 0}, Vec{1e-23f, 0, 0},
+                         Vec{0, -1e-23f, 7}}) {
         const ArrowGeometry arrow = arrowGeometry(v.data());
         EXPECT_TRUE(arrow.drawable);
         EXPECT_FALSE(arrow.hasHead);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(arrow.shaftEnd[k], v[k]);
+        }
+    }
+}
+
+TEST(ArrowFaces, TinyArrowsHaveEitherNoHeadOrAFiniteOne) {
+    for (float size = 1e-30f; size < 1e-15f; size *= 1.7f) {
+        for (const Vec& v : {Vec{size, 0, 0}, Vec{size, -size, 0}, Vec{0, size, 1}}) {
+            const ArrowGeometry arrow = arrowGeometry(v.data());
+            if (!arrow.hasHead) {
+                continue;
+            }
+            for (int vertex = 0; vertex < 5; ++vertex) {
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_TRUE(std::isfinite(arrow.faceA[vertex][k])) << size;
+                    ASSERT_TRUE(std::isfinite(arrow.faceB[vertex][k])) << size;
+                }
+            }
         }
     }
 }
