@@ -1,30 +1,25 @@
 #include "BrellumArena.h"
 
 #include "arena_surface.h"
+#include "arrow_drawing.h"
 #include "camera.h"
 #include "planet_image.h"
 #include "resource_folder.h"
 #include "scene_fixtures.h"
-#include "sphere_drawing.h"
 #include "texture_upload.h"
 
 #include <QEvent>
-#include <QOpenGLContext>
-#include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 BrellumArena::BrellumArena(QWidget* parent) : BrellumArena(parent, defaultResourceFolder()) {}
 
 BrellumArena::BrellumArena(QWidget* parent, const QString& resourceFolder)
     : QWidget(parent), resourceFolder_(resourceFolder) {
-    createContext();
+    createSurface();
+    startupError_ = surface_->createContext();
     if (!startupError_.isEmpty()) {
         return;
     }
@@ -33,9 +28,10 @@ BrellumArena::BrellumArena(QWidget* parent, const QString& resourceFolder)
 }
 
 BrellumArena::~BrellumArena() {
-    // The GL objects are given back with the context current, before the context goes.
-    if (context_ != nullptr && startupError_.isEmpty()) {
-        makeContextCurrent();
+    // The GL objects are given back while their context is current; the surface deletes the
+    // context afterwards, before its window.
+    if (startupError_.isEmpty()) {
+        surface_->makeCurrent();
         sphereShapes_.reset();
         if (quadratic_ != nullptr) {
             gluDeleteQuadric(quadratic_);
@@ -43,21 +39,11 @@ BrellumArena::~BrellumArena() {
         if (texture_[0] != 0) {
             glDeleteTextures(2, texture_);
         }
-        context_->doneCurrent();
-    }
-    // The context goes before its window, so GL lets go of the window's buffers.
-    delete context_;
-    context_ = nullptr;
-    // The pixel rows of an image that was read but never uploaded.
-    for (unsigned char*& bytes : texBytes_) {
-        std::free(bytes);
-        bytes = nullptr;
     }
 }
 
-void BrellumArena::createContext() {
-    nsglFormat_ = arenaSurfaceFormat();
-    surface_ = new ArenaSurface(nsglFormat_);
+void BrellumArena::createSurface() {
+    surface_ = new ArenaSurface;
     QWidget* container = QWidget::createWindowContainer(surface_, this);
     connect(surface_, &ArenaSurface::dragged, this, [this](QPointF by) {
         // Half a degree per pixel; the box turns the way the mouse drags it.
@@ -69,27 +55,6 @@ void BrellumArena::createContext() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(container);
-    surface_->create();
-
-    context_ = new QOpenGLContext(this);
-    context_->setFormat(nsglFormat_);
-    if (!context_->create()) {
-        startupError_ = QStringLiteral("cannot create an OpenGL context");
-        return;
-    }
-    if (context_->format().profile() == QSurfaceFormat::CoreProfile) {
-        startupError_ = QStringLiteral("the OpenGL context has no fixed-function pipeline");
-        return;
-    }
-    if (!context_->makeCurrent(surface_)) {
-        startupError_ = QStringLiteral("cannot make the OpenGL context current");
-    }
-}
-
-void BrellumArena::makeContextCurrent() {
-    if (context_ != nullptr && QOpenGLContext::currentContext() != context_) {
-        context_->makeCurrent(surface_);
-    }
 }
 
 void BrellumArena::initGL() {
@@ -107,8 +72,7 @@ bool BrellumArena::loadGLTextures() {
         return false;
     }
     if (!loadBitmap(folder + QStringLiteral("mars.jpg"), 1)) {
-        std::free(texBytes_[0]);
-        texBytes_[0] = nullptr;
+        texBytes_[0].reset();
         return false;
     }
     glGenTextures(2, texture_);
@@ -116,9 +80,8 @@ bool BrellumArena::loadGLTextures() {
         render::uploadTexture(texture_[loop],
                               {texFormat_[loop], static_cast<int>(texSize_[loop][0]),
                                static_cast<int>(texSize_[loop][1]), texBytesPerRow_[loop],
-                               texBytes_[loop]});
-        std::free(texBytes_[loop]);
-        texBytes_[loop] = nullptr;
+                               texBytes_[loop].get()});
+        texBytes_[loop].reset();
     }
     return true;
 }
@@ -131,8 +94,7 @@ bool BrellumArena::loadBitmap(const QString& filename, int texIndex) {
     texFormat_[texIndex] = theImage.depth() == 32 ? GL_RGBA : GL_RGB;
     texSize_[texIndex][0] = static_cast<float>(theImage.width());
     texSize_[texIndex][1] = static_cast<float>(theImage.height());
-    std::free(texBytes_[texIndex]);
-    texBytes_[texIndex] = bottomUpRows(theImage);
+    texBytes_[texIndex].reset(bottomUpRows(theImage));
     texBytesPerRow_[texIndex] = static_cast<int>(theImage.bytesPerLine());
     return texBytes_[texIndex] != nullptr;
 }
@@ -143,6 +105,7 @@ void BrellumArena::awakeFromNib() {
     }
     timeInterval_ = 0.001;
     renderTimer_ = new QTimer(this);
+    renderTimer_->setObjectName(QStringLiteral("renderTimer"));
     renderTimer_->setTimerType(Qt::PreciseTimer);
     renderTimer_->setInterval(static_cast<int>(timeInterval_ * 1000));
     connect(renderTimer_, &QTimer::timeout, this, &BrellumArena::drawRect);
@@ -153,24 +116,35 @@ void BrellumArena::drawRect() {
     if (sim_ == nullptr) {
         return;
     }
-    renderFrame();
-    flushBuffer();
-    ++framesRun_;
+    PhaseClock clock;
+    renderFrame(clock);
+    surface_->present();
+    clock.lap(timing_.present);
+    ++timing_.frames;
 }
 
 void BrellumArena::renderFrame() {
+    if (sim_ != nullptr) {
+        PhaseClock clock;
+        renderFrame(clock);
+    }
+}
+
+void BrellumArena::renderFrame(PhaseClock& clock) {
     beginFrame();
-    const auto interactionStart = std::chrono::steady_clock::now();
+    clock.lap(timing_.cameraAndBox);
     calculateInteractiveForces();
-    interactionSeconds_ +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - interactionStart).count();
+    clock.lap(timing_.interaction);
     drawSpheres();
+    clock.lap(timing_.drawing);
     moveSpheres();
+    clock.lap(timing_.motion);
 }
 
 void BrellumArena::beginFrame() {
-    makeContextCurrent();
-    followViewportSize();
+    surface_->makeCurrent();
+    surface_->followViewport();
+    followFarPlane();
     glMatrixMode(GL_MODELVIEW);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -191,27 +165,11 @@ void BrellumArena::drawSpheres() {
 
 void BrellumArena::moveSpheres() { sim_->moveSpheres(); }
 
-void BrellumArena::flushBuffer() {
-    // A hidden or minimised window has nothing to show the frame on.
-    if (surface_->isExposed()) {
-        context_->swapBuffers(surface_);
-    } else {
-        glFlush();
-    }
-}
-
-void BrellumArena::followViewportSize() {
-    // The picture fills the view at any size, in device pixels; the projection keeps its fixed
-    // aspect ratio of 1.
-    const qreal ratio = surface_->devicePixelRatio();
-    const int width = qRound(surface_->width() * ratio);
-    const int height = qRound(surface_->height() * ratio);
-    if (width != viewportSize_[0] || height != viewportSize_[1]) {
-        // Making the context current again has GL look up the window's new size.
-        context_->makeCurrent(surface_);
-        glViewport(0, 0, width, height);
-        viewportSize_[0] = width;
-        viewportSize_[1] = height;
+void BrellumArena::followFarPlane() {
+    const double farPlane = orbit_.farPlane();
+    if (farPlane != farPlane_) {
+        render::setProjection(farPlane);
+        farPlane_ = farPlane;
     }
 }
 
@@ -238,45 +196,31 @@ void BrellumArena::drawFields(int sphereNumber) {
 }
 
 void BrellumArena::arrowLength(const ControlValue& sender) {
-    if (sim_ != nullptr) {
-        sim_->arrowLength(sender.floatValue);
-    }
+    whileOpen([&](Simulation& sim) { sim.arrowLength(sender.floatValue); });
 }
 
 void BrellumArena::fieldAdjust(const ControlValue& sender) {
-    if (sim_ != nullptr) {
-        sim_->fieldAdjust(sender.floatValue);
-    }
+    whileOpen([&](Simulation& sim) { sim.fieldAdjust(sender.floatValue); });
 }
 
 void BrellumArena::radiusAdjust(const ControlValue& sender) {
-    if (sim_ != nullptr) {
-        sim_->radiusAdjust(sender.floatValue);
-    }
+    whileOpen([&](Simulation& sim) { sim.radiusAdjust(sender.floatValue); });
 }
 
 void BrellumArena::numberAdjust(const ControlValue& sender) {
-    if (sim_ != nullptr) {
-        sim_->numberAdjust(sender.intValue);
-    }
+    whileOpen([&](Simulation& sim) { sim.numberAdjust(sender.intValue); });
 }
 
 void BrellumArena::toggleCameraFollow(const ControlValue& sender) {
-    if (sim_ != nullptr) {
-        sim_->toggleCameraFollow(sender.state);
-    }
+    whileOpen([&](Simulation& sim) { sim.toggleCameraFollow(sender.state); });
 }
 
 void BrellumArena::toggleColorMapping(const ControlValue& sender) {
-    if (sim_ != nullptr) {
-        sim_->toggleColorMapping(sender.state);
-    }
+    whileOpen([&](Simulation& sim) { sim.toggleColorMapping(sender.state); });
 }
 
 void BrellumArena::resetMomenta(const ControlValue&) {
-    if (sim_ != nullptr) {
-        sim_->resetMomenta();
-    }
+    whileOpen([](Simulation& sim) { sim.resetMomenta(); });
 }
 
 void BrellumArena::setPaused(bool paused) {
@@ -298,15 +242,7 @@ void BrellumArena::stepFrame() {
     }
 }
 
-QImage BrellumArena::grabPicture() {
-    // What the window shows, read back from the window system: GL's front buffer is not
-    // readable on every driver (Mesa's software one hands back black).
-    QScreen* screen = surface_->screen();
-    if (screen == nullptr || !surface_->isExposed()) {
-        return {};
-    }
-    return screen->grabWindow(surface_->winId()).toImage().convertToFormat(QImage::Format_RGB888);
-}
+QImage BrellumArena::grabPicture() { return surface_->grabPicture(); }
 
 void BrellumArena::windowWillClose() {
     if (renderTimer_ != nullptr) {

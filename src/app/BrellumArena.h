@@ -1,22 +1,22 @@
 #pragma once
-// The program's single view: it owns the whole simulation, its GL context and textures, runs
+// The program's single view: it owns the whole simulation, its GL objects and textures, runs
 // one frame on every tick of a 1 ms timer, and answers the window's controls.
 #include "camera_glide.h"
 #include "camera_orbit.h"
 #include "control_value.h"
+#include "frame_timing.h"
 #include "gl_headers.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
 
 #include <QImage>
 #include <QString>
-#include <QSurfaceFormat>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 
 class ArenaSurface;
-class QOpenGLContext;
 class QTimer;
 
 class BrellumArena : public QWidget {
@@ -34,17 +34,11 @@ public:
 
     // Starts the repeating frame timer; called once the whole window is loaded.
     void awakeFromNib();
-    // One frame: renderFrame, then the buffer swap.
+    // One frame: renderFrame, then the finished picture is shown.
     void drawRect();
-    // Steps 1 to 8 of a frame: clear, camera, box, interaction, every sphere and arrow drawn
-    // at its position, then every sphere moved. The picture is left in the back buffer.
+    // The frame without showing it: clear, camera, box, interaction, every sphere and arrow
+    // drawn where it stands, then every sphere moved. The picture is left in the back buffer.
     void renderFrame();
-    // The phases of renderFrame, in its order.
-    void beginFrame();  // clear, camera, box
-    void drawSpheres(); // every sphere and its arrow, in list order, where it stands
-    void moveSpheres(); // one motion step for every sphere
-    // Shows the finished frame.
-    void flushBuffer();
     // The window is about to close: no frame runs after this and the spheres are gone.
     void windowWillClose();
 
@@ -62,20 +56,15 @@ public:
     Simulation* simulation() { return sim_.get(); }
     const Simulation* simulation() const { return sim_.get(); }
     bool isClosed() const { return closed_; }
-    unsigned long long framesRun() const { return framesRun_; }
-    double timeInterval() const { return timeInterval_; }
-    const QTimer* renderTimer() const { return renderTimer_; }
+    // Where the frames' time went so far; frames counts the frames shown.
+    const FrameTiming& frameTiming() const { return timing_; }
+    unsigned long long framesRun() const { return timing_.frames; }
     GLuint textureName(int slot) const { return texture_[slot]; }
-    GLUquadric* quadric() const { return quadratic_; }
-    // Makes the arena's context current again if something else took it over.
-    void makeContextCurrent();
     ArenaSurface* surface() const { return surface_; }
     // Pausing stops the frame timer; a step runs exactly one frame, only while paused.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
     void stepFrame();
-    // Seconds spent in the interaction over all frames so far.
-    double interactionSeconds() const { return interactionSeconds_; }
 
     // The picture the view shows now, as it was last presented.
     QImage grabPicture();
@@ -116,21 +105,37 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createContext();
-    void followViewportSize();
+    void createSurface();
+    // The frame's phases in their order, each timed into the frame timing.
+    void renderFrame(PhaseClock& clock);
+    void beginFrame();   // clear, camera, box
+    void drawSpheres();  // every sphere and its arrow, in list order, where it stands
+    void moveSpheres();  // one motion step for every sphere
+    // Zoomed out beyond the written distance, the far plane moves out with the eye.
+    void followFarPlane();
+    // Runs an action on the simulation while the window is open; after it closed, nothing.
+    template <class Action> void whileOpen(Action action) {
+        if (sim_ != nullptr) {
+            action(*sim_);
+        }
+    }
+
+    // An image's pixel rows between reading and upload; calloc'd by the reader, freed here.
+    struct FreeBytes {
+        void operator()(unsigned char* bytes) const { std::free(bytes); }
+    };
+    using StagedBytes = std::unique_ptr<unsigned char, FreeBytes>;
 
     QString resourceFolder_;
     QString startupError_;
-    QSurfaceFormat nsglFormat_;
     ArenaSurface* surface_ = nullptr;
-    QOpenGLContext* context_ = nullptr;
     QTimer* renderTimer_ = nullptr;
     double timeInterval_ = 0;
 
     // Each planet image between reading and upload.
     GLenum texFormat_[2] = {0, 0};
     float texSize_[2][2] = {{0, 0}, {0, 0}};
-    unsigned char* texBytes_[2] = {nullptr, nullptr};
+    StagedBytes texBytes_[2];
     int texBytesPerRow_[2] = {0, 0};
     GLuint texture_[2] = {0, 0};
     GLUquadric* quadratic_ = nullptr;
@@ -139,9 +144,8 @@ private:
     std::unique_ptr<Simulation> sim_;
     ViewDirectionGuard viewDirection_;
     CameraOrbit orbit_;
+    double farPlane_ = CameraOrbit::writtenFarPlane;
     bool paused_ = false;
-    double interactionSeconds_ = 0;
-    int viewportSize_[2] = {-1, -1};
-    unsigned long long framesRun_ = 0;
+    FrameTiming timing_;
     bool closed_ = false;
 };

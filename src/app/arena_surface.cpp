@@ -1,11 +1,77 @@
 #include "arena_surface.h"
 
+#include "gl_headers.h"
+
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPixmap>
+#include <QScreen>
 #include <QWheelEvent>
 
-ArenaSurface::ArenaSurface(const QSurfaceFormat& format) {
+ArenaSurface::ArenaSurface() {
     setSurfaceType(QSurface::OpenGLSurface);
-    setFormat(format);
+    setFormat(arenaSurfaceFormat());
+}
+
+ArenaSurface::~ArenaSurface() {
+    if (context_ != nullptr) {
+        context_->doneCurrent();
+    }
+    delete context_;
+}
+
+QString ArenaSurface::createContext() {
+    create();
+    context_ = new QOpenGLContext;
+    context_->setFormat(format());
+    if (!context_->create()) {
+        return QStringLiteral("cannot create an OpenGL context");
+    }
+    if (context_->format().profile() == QSurfaceFormat::CoreProfile) {
+        return QStringLiteral("the OpenGL context has no fixed-function pipeline");
+    }
+    if (!context_->makeCurrent(this)) {
+        return QStringLiteral("cannot make the OpenGL context current");
+    }
+    return {};
+}
+
+void ArenaSurface::makeCurrent() {
+    if (context_ != nullptr && QOpenGLContext::currentContext() != context_) {
+        context_->makeCurrent(this);
+    }
+}
+
+void ArenaSurface::present() {
+    if (isExposed()) {
+        context_->swapBuffers(this);
+    } else {
+        glFlush();
+    }
+}
+
+void ArenaSurface::followViewport() {
+    // The picture fills the view at any size; the projection keeps its aspect ratio of 1.
+    const qreal ratio = devicePixelRatio();
+    const int width = qRound(this->width() * ratio);
+    const int height = qRound(this->height() * ratio);
+    if (width != viewportSize_[0] || height != viewportSize_[1]) {
+        // Making the context current again has GL look up the window's new size.
+        context_->makeCurrent(this);
+        glViewport(0, 0, width, height);
+        viewportSize_[0] = width;
+        viewportSize_[1] = height;
+    }
+}
+
+QImage ArenaSurface::grabPicture() {
+    // Read back from the window system: GL's front buffer is not readable on every driver
+    // (Mesa's software one hands back black).
+    QScreen* shownOn = screen();
+    if (shownOn == nullptr || !isExposed()) {
+        return {};
+    }
+    return shownOn->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB888);
 }
 
 void ArenaSurface::mousePressEvent(QMouseEvent* event) { lastPosition_ = event->position(); }

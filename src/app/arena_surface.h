@@ -1,15 +1,33 @@
 #pragma once
+#include <QImage>
+#include <QString>
 #include <QWindow>
 
-// The arena's native double-buffered GL window. It draws only when the arena's timer runs a
-// frame: an expose from the window system alone draws nothing.
+class QOpenGLContext;
+
+// The arena's native double-buffered GL window and its context. It draws only when the arena's
+// timer runs a frame: an expose from the window system alone draws nothing.
 // The mouse on it orbits (drag) and zooms (wheel) the home view; a double-click asks for the
 // home view back.
 class ArenaSurface : public QWindow {
     Q_OBJECT
 
 public:
-    explicit ArenaSurface(const QSurfaceFormat& format);
+    ArenaSurface();
+    // The context goes before its window, so GL lets go of the window's buffers.
+    ~ArenaSurface() override;
+
+    // Creates the context in the arena's format and makes it current. Returns why it cannot
+    // draw (no context, no fixed-function pipeline), or an empty string.
+    QString createContext();
+    // Makes the context current again if something else took it over.
+    void makeCurrent();
+    // Shows the finished frame; a hidden or minimised window only has GL finish it.
+    void present();
+    // Keeps the viewport on the whole window, in device pixels.
+    void followViewport();
+    // The picture the window shows now, as it was last presented; null while not exposed.
+    QImage grabPicture();
 
 signals:
     void dragged(QPointF byPixels);
@@ -24,6 +42,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QOpenGLContext* context_ = nullptr;
+    int viewportSize_[2] = {-1, -1};
     QPointF lastPosition_;
 };
 

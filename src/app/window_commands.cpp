@@ -1,8 +1,11 @@
 #include "window_commands.h"
 
 #include "BrellumArena.h"
+#include "kinetic_energy.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -16,14 +19,6 @@ namespace {
 
 template <class T> T* find(QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));
-}
-
-double kineticEnergy(const Simulation& sim) {
-    double sum = 0;
-    for (const QVSphere& s : sim.sphereArray) {
-        sum += double{s.px()} * s.px() + double{s.py()} * s.py() + double{s.pz()} * s.pz();
-    }
-    return sum / 2;
 }
 
 } // namespace
@@ -50,10 +45,18 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     stepAction_ = find<QAction>(window, "actionStep");
     pauseButton_ = find<QPushButton>(window, "pauseButton");
     stepButton_ = find<QPushButton>(window, "stepButton");
-    // Plain-key shortcuts (Space, '.', H) act wherever the focus is in the window.
+    // Plain-key shortcuts (Space, P, '.', H) act wherever the focus is in the window, except
+    // that Space presses a focused button or ticks a focused check box, as everywhere on the
+    // desktop; P pauses wherever the focus is.
     for (QAction* action : window->findChildren<QAction*>()) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
+    }
+    if (pauseAction_ != nullptr) {
+        pauseAction_->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_P)});
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        button->installEventFilter(this);
     }
     if (pauseAction_ != nullptr) {
         connect(pauseAction_, &QAction::triggered, arena, &BrellumArena::setPaused);
@@ -89,28 +92,27 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     connect(statusTimer_, &QTimer::timeout, this, &WindowCommands::refreshStatus);
     statusTimer_->start(250);
     sinceReading_.start();
-    framesAtReading_ = arena->framesRun();
-    interactionAtReading_ = arena->interactionSeconds();
+    atReading_ = arena->frameTiming();
 }
 
 StatusReadout WindowCommands::takeReadout() {
     StatusReadout readout;
     const Simulation* sim = arena_->simulation();
     const double seconds = sinceReading_.nsecsElapsed() * 1e-9;
-    const unsigned long long frames = arena_->framesRun() - framesAtReading_;
+    const FrameTiming& now = arena_->frameTiming();
+    const unsigned long long frames = now.frames - atReading_.frames;
     if (sim != nullptr) {
         readout.framesPerSecond = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
         readout.interactionMsPerFrame =
-            frames > 0 ? (arena_->interactionSeconds() - interactionAtReading_) * 1000.0 /
+            frames > 0 ? (now.interaction - atReading_.interaction) * 1000.0 /
                              static_cast<double>(frames)
                        : 0;
         readout.spheres = sim->numberOfSpheres;
-        readout.kineticEnergy = kineticEnergy(*sim);
+        readout.kineticEnergy = kineticEnergy(sim->sphereArray);
         readout.paused = arena_->isPaused();
     }
     sinceReading_.restart();
-    framesAtReading_ = arena_->framesRun();
-    interactionAtReading_ = arena_->interactionSeconds();
+    atReading_ = now;
     return readout;
 }
 
@@ -135,6 +137,18 @@ void WindowCommands::showPaused(bool paused) {
         stepButton_->setEnabled(paused);
     }
     refreshStatus();
+}
+
+bool WindowCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            // Accepting the override hands the key to the button instead of the shortcut.
+            event->accept();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool WindowCommands::saveScreenshot(const QString& path) {
@@ -163,7 +177,8 @@ void WindowCommands::showShortcuts() {
     QMessageBox::information(
         window_, tr("Keyboard Shortcuts"),
         tr("<table cellpadding=3>"
-           "<tr><td><b>Space</b></td><td>pause or resume</td></tr>"
+           "<tr><td><b>Space</b></td><td>pause or resume (presses a focused button)</td></tr>"
+           "<tr><td><b>P</b></td><td>pause or resume, wherever the focus is</td></tr>"
            "<tr><td><b>.</b></td><td>one frame, while paused</td></tr>"
            "<tr><td><b>H</b></td><td>home view (also: double-click the view)</td></tr>"
            "<tr><td><b>Ctrl+S</b></td><td>save a screenshot</td></tr>"

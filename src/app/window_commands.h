@@ -2,6 +2,8 @@
 // The window's commands beyond the seven controls: pause and step, save a screenshot, the home
 // view, the list of keyboard shortcuts, quit, and the status bar readout. None of them changes
 // what the simulation computes.
+#include "frame_timing.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -35,6 +37,9 @@ public:
     // Writes the view's picture as PNG; false when it cannot be written.
     bool saveScreenshot(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void saveScreenshotAs();
     void showShortcuts();
@@ -52,6 +57,5 @@ private:
     QLabel* status_ = nullptr;
     QTimer* statusTimer_ = nullptr;
     QElapsedTimer sinceReading_;
-    unsigned long long framesAtReading_ = 0;
-    double interactionAtReading_ = 0;
+    FrameTiming atReading_;
 };

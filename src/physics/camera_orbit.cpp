@@ -14,6 +14,13 @@ void CameraOrbit::zoomBy(double steps) {
 
 void CameraOrbit::reset() { *this = CameraOrbit{}; }
 
+double CameraOrbit::farPlane() const {
+    // Nothing drawn lies farther than 55 * sqrt(3) < 100 from the centre of the box: the
+    // outline's corners are at 51 on every axis, and a sphere of the largest radius (5) on a
+    // wall reaches 55.
+    return std::max(writtenFarPlane, distance_ + writtenFarPlane - writtenDistance);
+}
+
 CameraPose CameraOrbit::homeView() const {
     if (isWrittenHome()) {
         return writtenHomeView;

@@ -10,12 +10,15 @@ public:
     // stops short of the poles, where the up vector would lie along the viewing direction.
     void orbitBy(double yawDegrees, double pitchDegrees);
     // Moves the eye nearer (positive steps) or farther; each step is 10 %. The distance stays
-    // between 20 and 180 box units, inside the projection's far plane with the whole box.
+    // between 20 and 180 box units.
     void zoomBy(double steps);
     void reset();
     bool isWrittenHome() const { return yaw_ == 0 && pitch_ == 0 && distance_ == 100; }
 
     CameraPose homeView() const;
+    // The projection's far plane: the written 200 up to the written distance, and beyond it
+    // far enough that the whole box, spheres of the largest radius included, stays in view.
+    double farPlane() const;
     double yawDegrees() const { return yaw_; }
     double pitchDegrees() const { return pitch_; }
     double distance() const { return distance_; }
@@ -23,6 +26,8 @@ public:
     static constexpr double maxPitch = 85;
     static constexpr double minDistance = 20;
     static constexpr double maxDistance = 180;
+    static constexpr double writtenDistance = 100;
+    static constexpr double writtenFarPlane = 200;
 
 private:
     double yaw_ = 0;

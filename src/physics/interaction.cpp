@@ -1,6 +1,6 @@
 #include "interaction.h"
 
-#include "interaction_finish.h"
+#include "sphere_push.h"
 
 #include <string_view>
 #include <vector>
@@ -56,7 +56,7 @@ void interactReference(const InteractionInput& in, const InteractionOutput& out)
                 field[k] = field[k] + (in.charge[j] * distance[k]) / distanceSquared;
             }
         }
-        finishSphere(in, out, i, field, fieldMultiplier);
+        formPushAndArrow(in, out, i, field, fieldMultiplier);
     }
 }
 

@@ -7,7 +7,7 @@
 // Included by one source file per instruction set, each built with its own flags. Everything
 // here has internal linkage and no library template is used, so no code built for a wider
 // instruction set can stand in for code that the baseline runs.
-#include "interaction_finish.h"
+#include "sphere_push.h"
 
 #include <cstddef>
 
@@ -53,7 +53,7 @@ void interactLanes(const InteractionInput& in, const InteractionOutput& out,
         }
         for (int lane = 0; lane < Lanes && i0 + lane < n; ++lane) {
             const float field[3] = {fx[lane], fy[lane], fz[lane]};
-            finishSphere(in, out, i0 + lane, field, fieldMultiplier);
+            formPushAndArrow(in, out, i0 + lane, field, fieldMultiplier);
         }
     }
 }

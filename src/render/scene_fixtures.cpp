@@ -10,11 +10,15 @@ void setFixedSceneState() {
     glEnable(GL_DEPTH_TEST);
     glShadeModel(GL_SMOOTH);
     light1();
+    setProjection(200.0);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+}
+
+void setProjection(double farPlane) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(80.0, 1.0, 0.1, 200.0);
+    gluPerspective(80.0, 1.0, 0.1, farPlane);
     glMatrixMode(GL_MODELVIEW);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }
 
 void light1() {

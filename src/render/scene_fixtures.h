@@ -8,6 +8,10 @@ namespace render {
 // perspective projection, and the model-view matrix selected.
 void setFixedSceneState();
 
+// The perspective the scene is seen through: 80 degrees, aspect ratio 1, near plane 0.1. The
+// far plane is 200 unless the user zooms out beyond the home distance.
+void setProjection(double farPlane);
+
 // The scene's single light, given once while the model-view matrix is the identity, so it sits
 // 20 units to the right of the eye wherever the camera goes.
 void light1();

@@ -1,6 +1,5 @@
 #pragma once
-// One sphere and its arrow, drawn around the origin of the sphere's own frame.
-#include "arrow_geometry.h"
+// One sphere, drawn around the origin of its own frame.
 #include "gl_headers.h"
 
 namespace render {
@@ -50,8 +49,5 @@ private:
     float radius_ = 0;
     GLUquadric* quadric_ = nullptr;
 };
-
-// The shaft, and the two head faces when the arrow has a head.
-void drawArrow(const ArrowGeometry& arrow);
 
 } // namespace render

@@ -24,9 +24,9 @@ std::unique_ptr<BrellumArena> showArena(const QString& resourceFolder, int width
     for (int wait = 0; wait < 100 && !arena->surface()->isExposed(); ++wait) {
         QTest::qWait(10);
     }
-    arena->makeContextCurrent();
+    arena->surface()->makeCurrent();
     // Let the window's back buffer take its final size: a swap has GL look it up.
-    arena->flushBuffer();
+    arena->surface()->present();
     QTest::qWait(20);
     return arena;
 }

@@ -13,8 +13,7 @@ TEST(FrameLoop, StartingStateAndNoFrameBeforeTheTimerStarts) {
     ASSERT_NE(sim, nullptr);
     EXPECT_EQ(sim->sphereArray.size(), 100u);
     EXPECT_EQ(sim->numberOfSpheres, 100);
-    EXPECT_EQ(arena->renderTimer(), nullptr);
-    EXPECT_EQ(arena->timeInterval(), 0.0);
+    EXPECT_EQ(arena->findChild<QTimer*>(), nullptr);
     QTest::qWait(100);
     EXPECT_EQ(arena->framesRun(), 0u);
 }
@@ -22,12 +21,13 @@ TEST(FrameLoop, StartingStateAndNoFrameBeforeTheTimerStarts) {
 TEST(FrameLoop, EveryTimerTickRunsExactlyOneFrame) {
     const auto arena = showArena(buildResourceFolder());
     arena->awakeFromNib();
-    ASSERT_NE(arena->renderTimer(), nullptr);
-    EXPECT_EQ(arena->timeInterval(), 0.001);
-    EXPECT_EQ(arena->renderTimer()->interval(), 1);
-    EXPECT_EQ(arena->renderTimer()->timerType(), Qt::PreciseTimer);
+    const QTimer* renderTimer = arena->findChild<QTimer*>(QStringLiteral("renderTimer"));
+    ASSERT_NE(renderTimer, nullptr);
+    EXPECT_EQ(renderTimer->interval(), 1);  // 0.001 s
+    EXPECT_EQ(renderTimer->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(renderTimer->isActive());
     unsigned long long ticks = 0;
-    QObject::connect(arena->renderTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(renderTimer, &QTimer::timeout, [&ticks] { ++ticks; });
     QTest::qWait(300);
     EXPECT_GT(ticks, 5u);
     EXPECT_EQ(arena->framesRun(), ticks);
@@ -68,7 +68,7 @@ TEST(FrameLoop, AfterCloseNoFrameRunsAndTheSpheresAreGone) {
     const unsigned long long frames = arena->framesRun();
     EXPECT_TRUE(arena->isClosed());
     EXPECT_EQ(arena->simulation(), nullptr);
-    EXPECT_FALSE(arena->renderTimer()->isActive());
+    EXPECT_FALSE(arena->findChild<QTimer*>(QStringLiteral("renderTimer"))->isActive());
     QTest::qWait(100);
     arena->drawRect();
     EXPECT_EQ(arena->framesRun(), frames);

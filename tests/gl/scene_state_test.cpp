@@ -1,4 +1,5 @@
 #include "arena_fixture.h"
+#include "arena_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ class SceneState : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { arena_ = showArena(buildResourceFolder()).release(); }
     static void TearDownTestSuite() { delete arena_; }
-    void SetUp() override { arena_->makeContextCurrent(); }
+    void SetUp() override { arena_->surface()->makeCurrent(); }
     static BrellumArena* arena_;
 };
 BrellumArena* SceneState::arena_ = nullptr;
@@ -67,7 +68,6 @@ TEST_F(SceneState, FixedValues) {
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     EXPECT_GE(depthBits, 16);
-    EXPECT_NE(arena_->quadric(), nullptr);
 }
 
 TEST_F(SceneState, ProjectionIsThe80DegreePerspective) {

@@ -48,18 +48,32 @@ TEST_F(WindowCommandsTest, PauseStopsFramesAndStepRunsExactlyOne) {
     EXPECT_GT(arena_->framesRun(), frames + 2);
 }
 
-TEST_F(WindowCommandsTest, SpaceAndPeriodWorkWhereverTheFocusIs) {
+TEST_F(WindowCommandsTest, SpacePressesAFocusedButtonPAndPeriodWorkWhereverTheFocusIs) {
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    find<QWidget>("chaseCameraCheckBox")->setFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
-    EXPECT_TRUE(arena_->isPaused());
-    EXPECT_FALSE(arena_->simulation()->chaseSphere) << "Space paused, it did not tick the box";
-    const unsigned long long frames = arena_->framesRun();
-    QTest::keyClick(window_.get(), Qt::Key_Period);
-    EXPECT_EQ(arena_->framesRun(), frames + 1);
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    auto typeInto = [](const char* key, QWidget* focused) {
+        focused->setFocus();
+        QTest::keyClick(focused, QKeySequence(QString::fromLatin1(key))[0].key());
+    };
+    auto* chase = find<QWidget>("chaseCameraCheckBox");
+    typeInto("Space", chase);
+    EXPECT_TRUE(arena_->simulation()->chaseSphere) << "Space ticks the focused check box";
     EXPECT_FALSE(arena_->isPaused());
+    typeInto("P", chase);
+    ASSERT_TRUE(arena_->isPaused());
+    const unsigned long long frames = arena_->framesRun();
+    typeInto(".", chase);
+    EXPECT_EQ(arena_->framesRun(), frames + 1);
+
+    typeInto("Space", find<QWidget>("stopSpheresButton"));
+    for (const QVSphere& sphere : arena_->simulation()->sphereArray) {
+        ASSERT_EQ(sphere.px(), 0.0f) << "Space pressed the focused stop button";
+    }
+    typeInto("Space", find<QWidget>("pauseButton"));
+    EXPECT_FALSE(arena_->isPaused()) << "Space pressed the focused pause button";
+    // Where the focus is not on a button, Space pauses.
+    typeInto("Space", find<QWidget>("radiusSlider"));
+    EXPECT_TRUE(arena_->isPaused());
 }
 
 TEST_F(WindowCommandsTest, ReadoutReportsTheArenasState) {

@@ -4,8 +4,9 @@
 // sphere count and look and runs frames back to back for a fixed time, timing each phase. An
 // empty frame (clear and swap only) on the same surface is the baseline of the same run.
 #include "BrellumArena.h"
-#include "arena_surface.h"
 #include "app_runner.h"
+#include "arena_surface.h"
+#include "frame_timing.h"
 #include "gl_headers.h"
 #include "resource_folder.h"
 
@@ -47,52 +48,54 @@ double secondsSinceProcessStart() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
-struct Phases {
-    double begin = 0, interaction = 0, drawing = 0, motion = 0, swap = 0;
-    long frames = 0;
-};
-
 enum class Look { plain, textured, empty };
 const char* lookName(Look look) {
     return look == Look::plain ? "plain" : look == Look::textured ? "textured" : "empty";
 }
 
-Phases runCase(BrellumArena& arena, double seconds, Look look) {
-    Phases phases;
+FrameTiming difference(const FrameTiming& after, const FrameTiming& before) {
+    FrameTiming d;
+    d.cameraAndBox = after.cameraAndBox - before.cameraAndBox;
+    d.interaction = after.interaction - before.interaction;
+    d.drawing = after.drawing - before.drawing;
+    d.motion = after.motion - before.motion;
+    d.present = after.present - before.present;
+    d.frames = after.frames - before.frames;
+    return d;
+}
+
+// The baseline: what the surface costs with nothing drawn, a clear and a swap.
+FrameTiming runEmptyFrames(ArenaSurface& surface, double seconds) {
+    FrameTiming timing;
     const Clock::time_point start = Clock::now();
     while (secondsSince(start) < seconds) {
-        Clock::time_point t = Clock::now();
-        auto lap = [&t](double& into) {
-            const Clock::time_point now = Clock::now();
-            into += std::chrono::duration<double>(now - t).count();
-            t = now;
-        };
-        if (look == Look::empty) {
-            arena.makeContextCurrent();
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            lap(phases.begin);
-        } else {
-            arena.beginFrame();
-            lap(phases.begin);
-            arena.calculateInteractiveForces();
-            lap(phases.interaction);
-            arena.drawSpheres();
-            lap(phases.drawing);
-            arena.moveSpheres();
-            lap(phases.motion);
-        }
-        arena.flushBuffer();
-        lap(phases.swap);
-        ++phases.frames;
-        if (phases.frames % 64 == 0) {
+        PhaseClock clock;
+        surface.makeCurrent();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clock.lap(timing.cameraAndBox);
+        surface.present();
+        clock.lap(timing.present);
+        if (++timing.frames % 64 == 0) {
             QCoreApplication::processEvents();
         }
     }
-    return phases;
+    return timing;
 }
 
-void report(const Phases& p, int spheres, Look look, bool recorded, double firstFrameMs) {
-    const double total = p.begin + p.interaction + p.drawing + p.motion + p.swap;
+// The arena's own frames, back to back, read from its own timing record.
+FrameTiming runFrames(BrellumArena& arena, double seconds) {
+    const FrameTiming before = arena.frameTiming();
+    const Clock::time_point start = Clock::now();
+    while (secondsSince(start) < seconds) {
+        arena.drawRect();
+        if (arena.framesRun() % 64 == 0) {
+            QCoreApplication::processEvents();
+        }
+    }
+    return difference(arena.frameTiming(), before);
+}
+
+void report(const FrameTiming& p, int spheres, Look look, bool recorded, double firstFrameMs) {
     const double frames = static_cast<double>(p.frames);
     auto ms = [frames](double phase) { return phase * 1000.0 / frames; };
     std::printf("framebench spheres=%d look=%s shapes=%s fps=%.1f frame_ms=%.3f camera_box_ms=%.3f "
@@ -100,8 +103,8 @@ void report(const Phases& p, int spheres, Look look, bool recorded, double first
                 "first_frame_ms=%.0f\n",
                 look == Look::empty ? 0 : spheres, lookName(look),
                 look == Look::empty ? "none" : recorded ? "lists" : "direct",
-                frames / total, ms(total), ms(p.begin),
-                ms(p.interaction), ms(p.drawing), ms(p.motion), ms(p.swap), firstFrameMs);
+                frames / p.total(), ms(p.total()), ms(p.cameraAndBox), ms(p.interaction),
+                ms(p.drawing), ms(p.motion), ms(p.present), firstFrameMs);
 }
 
 } // namespace
@@ -151,7 +154,9 @@ int main(int argc, char** argv) {
         sim.numberAdjust(c.spheres);
         sim.colorMapping = c.look == Look::textured;
         arena->sphereShapes().setRecording(c.recorded);
-        report(runCase(*arena, seconds, c.look), c.spheres, c.look, c.recorded, firstFrameMs);
+        const FrameTiming timing = c.look == Look::empty ? runEmptyFrames(*arena->surface(), seconds)
+                                                         : runFrames(*arena, seconds);
+        report(timing, c.spheres, c.look, c.recorded, firstFrameMs);
     }
     delete window;
     return 0;
