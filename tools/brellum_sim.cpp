@@ -56,42 +56,42 @@ void runAndPrint(Simulation& sim, const SimOptions& options) {
     }
 }
 
+const InteractionKernel* kernelNamed(const std::string& name) {
+    for (const InteractionKernel& kernel : interactionKernels()) {
+        if (name == kernel.name) {
+            return &kernel;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    const std::optional<SimOptions> options = parseSimOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(simUsage, stdout);
+    const SimCommandLine line = parseSimCommandLine(argc, argv);
+    switch (line.outcome) {
+    case SimCommandLine::Outcome::answered:
+        std::fputs(line.message.c_str(), stdout);
         return 0;
+    case SimCommandLine::Outcome::refused:
+        std::fprintf(stderr, "brellum-sim: %s\n", line.message.c_str());
+        return 2;
+    case SimCommandLine::Outcome::run:
+        break;
     }
+    const SimOptions& options = line.options;
     // Start exactly as the window does, then set the count the way its control does.
     Simulation sim;
-    if (!options->kernel.empty()) {
-        const InteractionKernel* chosen = nullptr;
-        for (const InteractionKernel& k : interactionKernels()) {
-            if (options->kernel == k.name) {
-                chosen = &k;
-            }
-        }
-        if (chosen == nullptr) {
-            std::fprintf(stderr, "brellum-sim: --kernel %s is not supported by this processor\n",
-                         options->kernel.c_str());
-            return 2;
-        }
-        sim.kernel = chosen->run;
+    if (!options.kernel.empty()) {
+        sim.kernel = kernelNamed(options.kernel)->run;
     }
-    sim.numberAdjust(options->spheres);
-    sim.fieldAdjuster = options->strength;
-    sim.arrowLengthener = options->arrow;
-    if (options->bench) {
-        runBench(sim, options->frames);
+    sim.numberAdjust(options.spheres);
+    sim.fieldAdjuster = options.strength;
+    sim.arrowLengthener = options.arrow;
+    if (options.bench) {
+        runBench(sim, options.frames);
     } else {
-        runAndPrint(sim, *options);
+        runAndPrint(sim, options);
     }
     return 0;
 }

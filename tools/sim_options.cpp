@@ -1,115 +1,120 @@
 #include "sim_options.h"
 
+#include "interaction.h"
+
+#include <CLI/CLI.hpp>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-
-const char* const simUsage =
-    "usage: brellum-sim [--frames N] [--spheres N] [--strength F] [--arrow F] [--every K]\n"
-    "                   [--format csv|hex] [--bench]\n"
-    "Runs Brellum's simulation without a window and prints the spheres.\n"
-    "  --frames N     frames to run, N >= 0 (default 0)\n"
-    "  --spheres N    number of spheres, 1 to 300 (default 100)\n"
-    "  --strength F   interaction strength, any finite number (default 10)\n"
-    "  --arrow F      arrow scale, any finite number (default 5)\n"
-    "  --every K      also print after every K-th frame, K >= 1\n"
-    "  --format csv   one row per sphere: frame,sphere,x,y,z,px,py,pz,charge (default)\n"
-    "  --format hex   index x y z px py pz charge, floats in C's %a, for exact comparisons\n"
-    "  --bench        print only: frames= spheres= seconds= frames_per_s= ns_per_pair=\n"
-    "  --kernel NAME  interaction kernel: reference, sse2, avx2 or avx512 (default: the\n"
-    "                 widest this processor runs); all give the same numbers\n";
 
 namespace {
 
-bool parseWhole(const char* text, long long minimum, long long maximum, long long& value) {
+bool parseWhole(const std::string& text, long long minimum, long long maximum) {
     errno = 0;
     char* end = nullptr;
-    const long long parsed = std::strtoll(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || parsed < minimum || parsed > maximum) {
-        return false;
-    }
-    value = parsed;
-    return true;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end != text.c_str() && *end == '\0' && parsed >= minimum &&
+           parsed <= maximum;
 }
 
-bool parseFinite(const char* text, float& value) {
+bool parseFinite(const std::string& text) {
     errno = 0;
     char* end = nullptr;
-    const float parsed = std::strtof(text, &end);
-    if (errno == ERANGE && std::isinf(parsed)) {
-        return false;
-    }
-    if (end == text || *end != '\0' || !std::isfinite(parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
+    const float parsed = std::strtof(text.c_str(), &end);
+    return errno != ERANGE && end != text.c_str() && *end == '\0' && std::isfinite(parsed);
 }
+
+// A check that names what the option accepts: "--spheres: expects a whole number from 1 to
+// 300, got '0'".
+CLI::Validator accepting(const std::string& what, std::function<bool(const std::string&)> ok) {
+    return CLI::Validator(
+        [what, ok](std::string& text) {
+            return ok(text) ? std::string() : "expects " + what + ", got '" + text + "'";
+        },
+        "");
+}
+
+CLI::Validator wholeNumber(const std::string& what, long long minimum, long long maximum) {
+    return accepting(what, [=](const std::string& text) { return parseWhole(text, minimum, maximum); });
+}
+
+const CLI::Validator finiteNumber =
+    accepting("a finite number", [](const std::string& text) { return parseFinite(text); });
+
+std::string kernelNames() {
+    std::string names;
+    for (const InteractionKernel& kernel : interactionKernels()) {
+        names += (names.empty() ? "" : ", ") + std::string(kernel.name);
+    }
+    return names;
+}
+
+bool isKernel(const std::string& name) {
+    for (const InteractionKernel& kernel : interactionKernels()) {
+        if (name == kernel.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr long long manyFrames = 1'000'000'000'000LL;
 
 } // namespace
 
-std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error) {
-    SimOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (option == "--bench") {
-            options.bench = true;
-            continue;
-        }
-        const bool takesValue = option == "--frames" || option == "--spheres" ||
-                                option == "--strength" || option == "--arrow" ||
-                                option == "--every" || option == "--format" ||
-                                option == "--kernel";
-        if (!takesValue) {
-            error = "unknown option '" + option + "' (try --help)";
-            return std::nullopt;
-        }
-        if (i + 1 >= argc) {
-            error = option + " needs a value";
-            return std::nullopt;
-        }
-        const char* value = argv[++i];
-        long long whole = 0;
-        bool ok = true;
-        std::string expected;
-        if (option == "--frames") {
-            expected = "a whole number of frames, 0 or more";
-            ok = parseWhole(value, 0, 1'000'000'000'000LL, whole);
-            options.frames = whole;
-        } else if (option == "--spheres") {
-            expected = "a whole number from 1 to 300";
-            ok = parseWhole(value, 1, 300, whole);
-            options.spheres = static_cast<int>(whole);
-        } else if (option == "--every") {
-            expected = "a whole number of frames, 1 or more";
-            ok = parseWhole(value, 1, 1'000'000'000'000LL, whole);
-            options.every = whole;
-        } else if (option == "--strength") {
-            expected = "a finite number";
-            ok = parseFinite(value, options.strength);
-        } else if (option == "--arrow") {
-            expected = "a finite number";
-            ok = parseFinite(value, options.arrow);
-        } else if (option == "--kernel") {
-            expected = "one of reference, sse2, avx2, avx512";
-            options.kernel = value;
-            ok = options.kernel == "reference" || options.kernel == "sse2" ||
-                 options.kernel == "avx2" || options.kernel == "avx512";
-        } else {
-            expected = "csv or hex";
-            ok = std::strcmp(value, "csv") == 0 || std::strcmp(value, "hex") == 0;
-            options.format = std::strcmp(value, "hex") == 0 ? SimOptions::Format::hex
-                                                            : SimOptions::Format::csv;
-        }
-        if (!ok) {
-            error = option + " expects " + expected + ", got '" + value + "'";
-            return std::nullopt;
-        }
+SimCommandLine parseSimCommandLine(int argc, char** argv) {
+    SimCommandLine line;
+    SimOptions& o = line.options;
+    CLI::App app("Runs Brellum's simulation without a window and prints the spheres.",
+                 "brellum-sim");
+    app.get_formatter()->label("Usage", "usage");
+    app.get_formatter()->column_width(24);
+    app.set_version_flag("--version", "brellum-sim " BRELLUM_VERSION);
+
+    app.add_option("--frames", o.frames, "frames to run, 0 or more (default 0)")
+        ->type_name("N")
+        ->check(wholeNumber("a whole number of frames, 0 or more", 0, manyFrames));
+    app.add_option("--spheres", o.spheres, "number of spheres, 1 to 300 (default 100)")
+        ->type_name("N")
+        ->check(wholeNumber("a whole number from 1 to 300", 1, 300));
+    app.add_option("--strength", o.strength, "interaction strength (default 10)")
+        ->type_name("F")
+        ->check(finiteNumber);
+    app.add_option("--arrow", o.arrow, "arrow scale (default 5)")->type_name("F")->check(finiteNumber);
+    app.add_option("--every", o.every, "also print after every K-th frame")
+        ->type_name("K")
+        ->check(wholeNumber("a whole number of frames, 1 or more", 1, manyFrames));
+    std::string format = "csv";
+    app.footer("Formats: csv prints frame,sphere,x,y,z,px,py,pz,charge with floats as %.9g;\n"
+               "hex prints index x y z px py pz charge with floats in C's %a, for exact\n"
+               "comparisons. Bad input: one line on standard error, exit status 2.");
+    app.add_option("--format", format, "how the spheres are printed (default csv)")
+        ->type_name("csv|hex")
+        ->check(accepting("csv or hex", [](const std::string& v) { return v == "csv" || v == "hex"; }));
+    app.add_option("--kernel", o.kernel,
+                   "interaction kernel, all bit for bit the same: " + kernelNames() +
+                       " (default: the fastest)")
+        ->type_name("NAME")
+        ->check(accepting("one of " + kernelNames(), isKernel));
+    app.add_flag("--bench", o.bench,
+                 "print only: frames= spheres= seconds= frames_per_s= ns_per_pair=");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        line.outcome = SimCommandLine::Outcome::answered;
+        line.message = app.help();
+        return line;
+    } catch (const CLI::CallForVersion&) {
+        line.outcome = SimCommandLine::Outcome::answered;
+        line.message = app.version() + "\n";
+        return line;
+    } catch (const CLI::ParseError& error) {
+        line.outcome = SimCommandLine::Outcome::refused;
+        line.message = std::string(error.what()) + " (try --help)";
+        return line;
     }
-    return options;
+    o.format = format == "hex" ? SimOptions::Format::hex : SimOptions::Format::csv;
+    return line;
 }

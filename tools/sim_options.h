@@ -1,6 +1,5 @@
 #pragma once
 // Command line of brellum-sim: the simulation of the window, run without one.
-#include <optional>
 #include <string>
 
 struct SimOptions {
@@ -12,10 +11,17 @@ struct SimOptions {
     enum class Format { csv, hex } format = Format::csv;
     std::string kernel;  // empty: the fastest
     bool bench = false;
-    bool help = false;
 };
 
-extern const char* const simUsage;
+struct SimCommandLine {
+    enum class Outcome {
+        run,       // go on with `options`
+        answered,  // --help or --version: print `message` on standard output, exit 0
+        refused,   // bad input: print `message` (one line) on standard error, exit 2
+    } outcome = Outcome::run;
+    SimOptions options;
+    std::string message;
+};
 
-// Parses argv; on bad input returns nothing and puts a one-line reason in `error`.
-std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error);
+// Parses argv with one table of options, which also gives the usage text.
+SimCommandLine parseSimCommandLine(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "app_runner.h"
 
 #include "BrellumArena.h"
+#include "command_line.h"
 #include "control_panel.h"
 #include "window_commands.h"
 #include "gl_headers.h"
@@ -111,6 +112,19 @@ BrellumArena* arenaOf(QWidget* window) {
 }
 
 int runBrellum(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const BrellumCommandLine line = parseBrellumCommandLine(arguments);
+    if (line.outcome == BrellumCommandLine::Outcome::answered) {
+        std::fputs(qPrintable(line.message), stdout);
+        return 0;
+    }
+    if (line.outcome == BrellumCommandLine::Outcome::refused) {
+        std::fprintf(stderr, "brellum: %s\n", qPrintable(line.message));
+        return 2;
+    }
     QByteArray why;
     if (!displayReachable(why)) {
         std::fprintf(stderr, "brellum: %s\n", why.constData());

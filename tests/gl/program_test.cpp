@@ -132,4 +132,31 @@ TEST(Program, WithoutADisplayItSaysSoAndExits) {
     }
 }
 
+TEST(Program, HelpVersionAndBadArgumentsNeedNoDisplay) {
+    struct Case {
+        const char* args;
+        int exitCode;
+        const char* out;  // found in standard output
+        const char* err;  // found in the one line on standard error
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage: brellum", nullptr},
+        {"--version", 0, "brellum " BRELLUM_VERSION, nullptr},
+        {"--bogus", 2, nullptr, "bogus"},
+        {"one two", 2, nullptr, "one"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = runCommand(std::string("DISPLAY= ") + BRELLUM_PATH + " " + c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+        if (c.out != nullptr) {
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
+            EXPECT_EQ(r.err, "") << c.args;
+        } else {
+            EXPECT_EQ(r.out, "") << c.args;
+            EXPECT_EQ(countLines(r.err), 1u) << c.args << ": " << r.err;
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+        }
+    }
+}
+
 } // namespace

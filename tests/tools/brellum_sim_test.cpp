@@ -95,10 +95,16 @@ TEST(BrellumSim, BenchPrintsOneSummaryLine) {
         << r.out;
 }
 
-TEST(BrellumSim, HelpPrintsUsage) {
-    const ProcessResult r = sim("--help");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("usage: brellum-sim"), std::string::npos);
+TEST(BrellumSim, HelpPrintsUsageAndVersionTheVersion) {
+    const ProcessResult help = sim("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("usage: brellum-sim"), std::string::npos);
+    for (const char* option : {"--frames", "--spheres", "--kernel", "--bench"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const ProcessResult version = sim("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "brellum-sim " BRELLUM_VERSION "\n");
 }
 
 TEST(BrellumSim, BadInputIsRefusedWithOneLineNamingTheOption) {
