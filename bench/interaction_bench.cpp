@@ -42,9 +42,9 @@ void runKernel(benchmark::State& state, InteractionFunction kernel) {
         benchmark::ClobberMemory();
     }
     const double pairs = static_cast<double>(n) * static_cast<double>(n - 1);
-    state.counters["ns_per_pair"] = benchmark::Counter(
-        pairs * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_pair"] =
+        benchmark::Counter(pairs * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Three independent 8-lane divisions per 8 pairs: how fast a kernel bound by its divisions
@@ -58,7 +58,7 @@ __attribute__((target("avx2"))) void dividerLimit(benchmark::State& state) {
         q[k] = _mm256_set1_ps(1.5f + static_cast<float>(k));
     }
     for (auto _ : state) {
-        for (long p = 0; p < pairs; p += 32) {  // 4 blocks of 8 lanes, 3 divisions each
+        for (long p = 0; p < pairs; p += 32) { // 4 blocks of 8 lanes, 3 divisions each
             for (int k = 0; k < 12; ++k) {
                 q[k] = _mm256_div_ps(q[k], b);
             }
@@ -67,17 +67,16 @@ __attribute__((target("avx2"))) void dividerLimit(benchmark::State& state) {
             benchmark::DoNotOptimize(q[k]);
         }
     }
-    state.counters["ns_per_pair"] = benchmark::Counter(
-        static_cast<double>(pairs) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_pair"] =
+        benchmark::Counter(static_cast<double>(pairs) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void registerAll() {
     for (const InteractionKernel& kernel : interactionKernels()) {
-        benchmark::RegisterBenchmark((std::string("interaction/") + kernel.name).c_str(),
-                                     [run = kernel.run](benchmark::State& state) {
-                                         runKernel(state, run);
-                                     })
+        benchmark::RegisterBenchmark(
+            (std::string("interaction/") + kernel.name).c_str(),
+            [run = kernel.run](benchmark::State& state) { runKernel(state, run); })
             ->Arg(2)
             ->Arg(100)
             ->Arg(300);

@@ -34,7 +34,8 @@ void runBench(Simulation& sim, long long frames) {
     const double spheres = static_cast<double>(sim.sphereArray.size());
     const double pairs = spheres * (spheres - 1) * static_cast<double>(frames);
     std::printf("frames=%lld spheres=%d seconds=%.6f frames_per_s=%.1f ns_per_pair=%.3f\n", frames,
-                sim.numberOfSpheres, seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
+                sim.numberOfSpheres, seconds,
+                seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
                 pairs > 0 ? seconds * 1e9 / pairs : 0.0);
 }
 

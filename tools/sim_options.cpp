@@ -36,7 +36,8 @@ CLI::Validator accepting(const std::string& what, std::function<bool(const std::
 }
 
 CLI::Validator wholeNumber(const std::string& what, long long minimum, long long maximum) {
-    return accepting(what, [=](const std::string& text) { return parseWhole(text, minimum, maximum); });
+    return accepting(what,
+                     [=](const std::string& text) { return parseWhole(text, minimum, maximum); });
 }
 
 const CLI::Validator finiteNumber =
@@ -81,7 +82,9 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     app.add_option("--strength", o.strength, "interaction strength (default 10)")
         ->type_name("F")
         ->check(finiteNumber);
-    app.add_option("--arrow", o.arrow, "arrow scale (default 5)")->type_name("F")->check(finiteNumber);
+    app.add_option("--arrow", o.arrow, "arrow scale (default 5)")
+        ->type_name("F")
+        ->check(finiteNumber);
     app.add_option("--every", o.every, "also print after every K-th frame")
         ->type_name("K")
         ->check(wholeNumber("a whole number of frames, 1 or more", 1, manyFrames));
@@ -91,7 +94,8 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
                "comparisons. Bad input: one line on standard error, exit status 2.");
     app.add_option("--format", format, "how the spheres are printed (default csv)")
         ->type_name("csv|hex")
-        ->check(accepting("csv or hex", [](const std::string& v) { return v == "csv" || v == "hex"; }));
+        ->check(
+            accepting("csv or hex", [](const std::string& v) { return v == "csv" || v == "hex"; }));
     app.add_option("--kernel", o.kernel,
                    "interaction kernel, all bit for bit the same: " + kernelNames() +
                        " (default: the fastest)")

@@ -49,7 +49,8 @@ void BrellumArena::createSurface() {
         // Half a degree per pixel; the box turns the way the mouse drags it.
         orbit_.orbitBy(-by.x() * 0.5, by.y() * 0.5);
     });
-    connect(surface_, &ArenaSurface::wheeled, this, [this](double notches) { orbit_.zoomBy(notches); });
+    connect(surface_, &ArenaSurface::wheeled, this,
+            [this](double notches) { orbit_.zoomBy(notches); });
     connect(surface_, &ArenaSurface::doubleClicked, this, [this] { orbit_.reset(); });
     container->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
@@ -163,7 +164,9 @@ void BrellumArena::drawSpheres() {
     }
 }
 
-void BrellumArena::moveSpheres() { sim_->moveSpheres(); }
+void BrellumArena::moveSpheres() {
+    sim_->moveSpheres();
+}
 
 void BrellumArena::followFarPlane() {
     const double farPlane = orbit_.farPlane();
@@ -182,9 +185,13 @@ void BrellumArena::positionCamera() {
     render::lookAt(viewDirection_.lookAt(pose));
 }
 
-void BrellumArena::drawOutlineBox() { render::drawOutlineBox(); }
+void BrellumArena::drawOutlineBox() {
+    render::drawOutlineBox();
+}
 
-void BrellumArena::calculateInteractiveForces() { sim_->calculateInteractiveForces(); }
+void BrellumArena::calculateInteractiveForces() {
+    sim_->calculateInteractiveForces();
+}
 
 void BrellumArena::drawSphere(int sphereNumber) {
     const int charge = sim_->sphereArray[static_cast<std::size_t>(sphereNumber)].electricCharge();
@@ -242,7 +249,9 @@ void BrellumArena::stepFrame() {
     }
 }
 
-QImage BrellumArena::grabPicture() { return surface_->grabPicture(); }
+QImage BrellumArena::grabPicture() {
+    return surface_->grabPicture();
+}
 
 void BrellumArena::windowWillClose() {
     if (renderTimer_ != nullptr) {

@@ -22,7 +22,7 @@ class QTimer;
 class BrellumArena : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Creation: the GL context is made and made current, initGL loads the textures and sets
     // the fixed scene state, then the 100 spheres and the starting values are made.
     explicit BrellumArena(QWidget* parent = nullptr);
@@ -85,7 +85,7 @@ public:
     void toggleColorMapping(const ControlValue& sender);
     void resetMomenta(const ControlValue& sender);
 
-public slots:
+  public slots:
     // The same actions as the window's controls call them: each reads its sending control.
     void arrowLength() { arrowLength(readControl(sender())); }
     void fieldAdjust() { fieldAdjust(readControl(sender())); }
@@ -98,19 +98,19 @@ public slots:
     // Beyond the seven: the written home view back.
     void resetHomeView() { orbit_.reset(); }
 
-signals:
+  signals:
     void pausedChanged(bool paused);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void createSurface();
     // The frame's phases in their order, each timed into the frame timing.
     void renderFrame(PhaseClock& clock);
-    void beginFrame();   // clear, camera, box
-    void drawSpheres();  // every sphere and its arrow, in list order, where it stands
-    void moveSpheres();  // one motion step for every sphere
+    void beginFrame();  // clear, camera, box
+    void drawSpheres(); // every sphere and its arrow, in list order, where it stands
+    void moveSpheres(); // one motion step for every sphere
     // Zoomed out beyond the written distance, the far plane moves out with the eye.
     void followFarPlane();
     // Runs an action on the simulation while the window is open; after it closed, nothing.

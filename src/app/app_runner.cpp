@@ -3,9 +3,9 @@
 #include "BrellumArena.h"
 #include "command_line.h"
 #include "control_panel.h"
-#include "window_commands.h"
 #include "gl_headers.h"
 #include "resource_folder.h"
+#include "window_commands.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,11 +23,10 @@ namespace {
 
 // Creates the arena for its class name in the .ui; everything else is Qt's own.
 class BrellumUiLoader : public QUiLoader {
-public:
+  public:
     explicit BrellumUiLoader(const QString& resourceFolder) : resourceFolder_(resourceFolder) {}
 
-    QWidget* createWidget(const QString& className, QWidget* parent,
-                          const QString& name) override {
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         if (className == QLatin1String("BrellumArena")) {
             auto* arena = new BrellumArena(parent, resourceFolder_);
             arena->setObjectName(name);
@@ -36,7 +35,7 @@ public:
         return QUiLoader::createWidget(className, parent, name);
     }
 
-private:
+  private:
     QString resourceFolder_;
 };
 
@@ -132,7 +131,7 @@ int runBrellum(int argc, char** argv) {
     }
     provideRuntimeFolder();
     QApplication app(argc, argv);
-    glutInit(&argc, argv);  // freeglut's shapes refuse to draw without it
+    glutInit(&argc, argv); // freeglut's shapes refuse to draw without it
 
     QString error;
     QWidget* window = loadBrellumWindow(defaultResourceFolder(), error);

@@ -74,7 +74,9 @@ QImage ArenaSurface::grabPicture() {
     return shownOn->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB888);
 }
 
-void ArenaSurface::mousePressEvent(QMouseEvent* event) { lastPosition_ = event->position(); }
+void ArenaSurface::mousePressEvent(QMouseEvent* event) {
+    lastPosition_ = event->position();
+}
 
 void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
@@ -83,10 +85,12 @@ void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {
     lastPosition_ = event->position();
 }
 
-void ArenaSurface::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+void ArenaSurface::mouseDoubleClickEvent(QMouseEvent*) {
+    emit doubleClicked();
+}
 
 void ArenaSurface::wheelEvent(QWheelEvent* event) {
-    emit wheeled(event->angleDelta().y() / 120.0);  // one notch is 120
+    emit wheeled(event->angleDelta().y() / 120.0); // one notch is 120
 }
 
 QSurfaceFormat arenaSurfaceFormat() {

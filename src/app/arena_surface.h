@@ -12,7 +12,7 @@ class QOpenGLContext;
 class ArenaSurface : public QWindow {
     Q_OBJECT
 
-public:
+  public:
     ArenaSurface();
     // The context goes before its window, so GL lets go of the window's buffers.
     ~ArenaSurface() override;
@@ -29,19 +29,19 @@ public:
     // The picture the window shows now, as it was last presented; null while not exposed.
     QImage grabPicture();
 
-signals:
+  signals:
     void dragged(QPointF byPixels);
     void wheeled(double notches);
     void doubleClicked();
 
-protected:
+  protected:
     void exposeEvent(QExposeEvent*) override {}
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     QOpenGLContext* context_ = nullptr;
     int viewportSize_[2] = {-1, -1};
     QPointF lastPosition_;

@@ -5,9 +5,9 @@
 
 struct BrellumCommandLine {
     enum class Outcome {
-        run,       // open the window
-        answered,  // --help or --version: print `message` on standard output, exit 0
-        refused,   // bad input: print `message` (one line) on standard error, exit 2
+        run,      // open the window
+        answered, // --help or --version: print `message` on standard output, exit 0
+        refused,  // bad input: print `message` (one line) on standard error, exit 2
     } outcome = Outcome::run;
     QString message;
 };

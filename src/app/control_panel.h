@@ -7,8 +7,8 @@ class QWidget;
 
 struct ControlBinding {
     const char* objectName;
-    const char* className;  // the kind of control the action reads
-    const char* slot;       // the arena's action, as the .ui names it
+    const char* className; // the kind of control the action reads
+    const char* slot;      // the arena's action, as the .ui names it
 };
 
 inline constexpr ControlBinding controlBindings[] = {

@@ -7,7 +7,7 @@ class QObject;
 struct ControlValue {
     float floatValue = 0;
     int intValue = 0;
-    int state = 0;  // 0 is off; any other state counts as on
+    int state = 0; // 0 is off; any other state counts as on
 };
 
 // A slider's value divided by its "valueScale" property (1 when unset): what its readout shows

@@ -4,11 +4,11 @@
 #include <chrono>
 
 struct FrameTiming {
-    double cameraAndBox = 0;  // seconds: clear, camera, box outline
-    double interaction = 0;   // pushes and arrows
-    double drawing = 0;       // every sphere and its arrow
-    double motion = 0;        // one step for every sphere
-    double present = 0;       // the buffer swap
+    double cameraAndBox = 0; // seconds: clear, camera, box outline
+    double interaction = 0;  // pushes and arrows
+    double drawing = 0;      // every sphere and its arrow
+    double motion = 0;       // one step for every sphere
+    double present = 0;      // the buffer swap
     unsigned long long frames = 0;
 
     double total() const { return cameraAndBox + interaction + drawing + motion + present; }
@@ -16,13 +16,13 @@ struct FrameTiming {
 
 // Times consecutive phases: each lap adds the time since the previous one to a phase.
 class PhaseClock {
-public:
+  public:
     void lap(double& phase) {
         const auto now = std::chrono::steady_clock::now();
         phase += std::chrono::duration<double>(now - last_).count();
         last_ = now;
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };

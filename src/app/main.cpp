@@ -1,3 +1,5 @@
 #include "app_runner.h"
 
-int main(int argc, char** argv) { return runBrellum(argc, argv); }
+int main(int argc, char** argv) {
+    return runBrellum(argc, argv);
+}

@@ -36,7 +36,7 @@ QImage decode(QImageReader& reader) {
 // planet is decoded standard error points at /dev/null, so a bad file costs the one log line
 // of the caller and nothing more.
 class QuietStandardError {
-public:
+  public:
     QuietStandardError() {
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
@@ -58,7 +58,7 @@ public:
     QuietStandardError(const QuietStandardError&) = delete;
     QuietStandardError& operator=(const QuietStandardError&) = delete;
 
-private:
+  private:
     int saved_ = -1;
 };
 
@@ -93,7 +93,8 @@ QImage readPlanetImage(QIODevice* device) {
 unsigned char* bottomUpRows(const QImage& image) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.bytesPerLine());
     const int height = image.height();
-    auto* rows = static_cast<unsigned char*>(std::calloc(rowBytes * static_cast<std::size_t>(height), 1));
+    auto* rows =
+        static_cast<unsigned char*>(std::calloc(rowBytes * static_cast<std::size_t>(height), 1));
     if (rows == nullptr) {
         return nullptr;
     }

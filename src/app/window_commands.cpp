@@ -5,9 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -103,10 +103,9 @@ StatusReadout WindowCommands::takeReadout() {
     const unsigned long long frames = now.frames - atReading_.frames;
     if (sim != nullptr) {
         readout.framesPerSecond = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
-        readout.interactionMsPerFrame =
-            frames > 0 ? (now.interaction - atReading_.interaction) * 1000.0 /
-                             static_cast<double>(frames)
-                       : 0;
+        readout.interactionMsPerFrame = frames > 0 ? (now.interaction - atReading_.interaction) *
+                                                         1000.0 / static_cast<double>(frames)
+                                                   : 0;
         readout.spheres = sim->numberOfSpheres;
         readout.kineticEnergy = kineticEnergy(sim->sphereArray);
         readout.paused = arena_->isPaused();
@@ -158,9 +157,9 @@ bool WindowCommands::saveScreenshot(const QString& path) {
 
 void WindowCommands::saveScreenshotAs() {
     // The dialog is modal; the frame timer keeps running underneath it.
-    QString path = QFileDialog::getSaveFileName(window_, tr("Save Screenshot"),
-                                                QDir::home().filePath(QStringLiteral("brellum.png")),
-                                                tr("PNG images (*.png)"));
+    QString path = QFileDialog::getSaveFileName(
+        window_, tr("Save Screenshot"), QDir::home().filePath(QStringLiteral("brellum.png")),
+        tr("PNG images (*.png)"));
     if (path.isEmpty()) {
         return;
     }

@@ -20,7 +20,7 @@ struct StatusReadout {
     double framesPerSecond = 0;
     double interactionMsPerFrame = 0;
     int spheres = 0;
-    double kineticEnergy = 0;  // 1/2 sum |p|^2, box units per frame squared
+    double kineticEnergy = 0; // 1/2 sum |p|^2, box units per frame squared
     bool paused = false;
     QString text() const;
 };
@@ -28,7 +28,7 @@ struct StatusReadout {
 class WindowCommands : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Wires the actions and buttons of a loaded window to its arena and starts the readout.
     WindowCommands(QWidget* window, BrellumArena* arena);
 
@@ -37,14 +37,14 @@ public:
     // Writes the view's picture as PNG; false when it cannot be written.
     bool saveScreenshot(const QString& path);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-public slots:
+  public slots:
     void saveScreenshotAs();
     void showShortcuts();
 
-private:
+  private:
     void showPaused(bool paused);
     void refreshStatus();
 

@@ -61,7 +61,9 @@ void QVSphere::addForceX(float xForce, float yForce, float zForce) {
     pz_ = std::clamp(pz_ + zForce, -momentumLimit, momentumLimit);
 }
 
-void QVSphere::resetMomenta() { px_ = py_ = pz_ = 0; }
+void QVSphere::resetMomenta() {
+    px_ = py_ = pz_ = 0;
+}
 
 void QVSphere::animateOneFrame(float boxWidth) {
     const float maxBound = static_cast<float>(boxWidth / 2.0);

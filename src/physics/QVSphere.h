@@ -11,7 +11,7 @@
 inline constexpr float momentumLimit = 1.0e6f;
 
 class QVSphere {
-public:
+  public:
     // Places the sphere on a whole-number point drawn from `positions` and draws a charge
     // between -chargeMaxIN and +chargeMaxIN from `charges` (the C library's random() sequence);
     // zero charges are drawn again unless neutralFlagIN allows them. Starts at rest: momentumIN
@@ -40,7 +40,7 @@ public:
     // the wall it crossed and reverse that axis's momentum.
     void animateOneFrame(float boxWidth);
 
-private:
+  private:
     float x_ = 0, y_ = 0, z_ = 0;
     float px_ = 0, py_ = 0, pz_ = 0;
     float electricCharge_ = 0;

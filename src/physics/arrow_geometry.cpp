@@ -32,7 +32,7 @@ void copyVertex(float vertex[3], const float from[3]) {
 
 ArrowGeometry arrowGeometry(const float vector[3]) {
     ArrowGeometry arrow{};
-    float vectorLength = 0;  // the squared length
+    float vectorLength = 0; // the squared length
     for (int k = 0; k < 3; ++k) {
         arrow.shaftEnd[k] = vector[k];
         vectorLength = vectorLength + vector[k] * vector[k];
@@ -48,7 +48,8 @@ ArrowGeometry arrowGeometry(const float vector[3]) {
         deltaAMagnitude = deltaAMagnitude + arrow.deltaA[k] * arrow.deltaA[k];
         deltaBMagnitude = deltaBMagnitude + arrow.deltaB[k] * arrow.deltaB[k];
     }
-    arrow.drawable = std::isfinite(vector[0]) && std::isfinite(vector[1]) && std::isfinite(vector[2]);
+    arrow.drawable =
+        std::isfinite(vector[0]) && std::isfinite(vector[1]) && std::isfinite(vector[2]);
     // The offsets are divided by the square roots of the two squared lengths: a head is drawn
     // only where both are finite and non-zero. That leaves out an arrow with no x-y part, one
     // whose square overflows (infinity / infinity) and one so short that it underflows (0 / 0).
@@ -60,10 +61,12 @@ ArrowGeometry arrowGeometry(const float vector[3]) {
     }
     for (int k = 0; k < 3; ++k) {
         // Left to right in double, the 100 and the square root being double; stored as float.
-        arrow.deltaA[k] = bounded(static_cast<float>(arrowWidthFactor * (vectorLength / 100.0) *
-                                                     arrow.deltaA[k] / std::sqrt(double{deltaAMagnitude})));
-        arrow.deltaB[k] = bounded(static_cast<float>(arrowWidthFactor * (vectorLength / 100.0) *
-                                                     arrow.deltaB[k] / std::sqrt(double{deltaBMagnitude})));
+        arrow.deltaA[k] =
+            bounded(static_cast<float>(arrowWidthFactor * (vectorLength / 100.0) * arrow.deltaA[k] /
+                                       std::sqrt(double{deltaAMagnitude})));
+        arrow.deltaB[k] =
+            bounded(static_cast<float>(arrowWidthFactor * (vectorLength / 100.0) * arrow.deltaB[k] /
+                                       std::sqrt(double{deltaBMagnitude})));
     }
     setVertex(arrow.faceA[0], arrow.arrowBase, 1, arrow.deltaA);
     setVertex(arrow.faceA[1], arrow.arrowBase, 1, arrow.deltaB);

@@ -9,9 +9,9 @@
 struct ArrowGeometry {
     // False when the vector is not finite (a huge arrow scale can overflow it): nothing is drawn.
     bool drawable;
-    float shaftEnd[3];   // the arrow vector; the shaft starts at the origin
-    float arrowBase[3];  // the centre of the head's base
-    float deltaA[3];     // the two bounded offsets that span the head
+    float shaftEnd[3];  // the arrow vector; the shaft starts at the origin
+    float arrowBase[3]; // the centre of the head's base
+    float deltaA[3];    // the two bounded offsets that span the head
     float deltaB[3];
     // False when the vector has no part in the x-y plane, or one too small to square (the
     // offsets would be 0/0 there), or its squared length overflows: only the shaft is drawn.

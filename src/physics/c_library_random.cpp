@@ -22,8 +22,9 @@ void CLibraryRandom::seed(std::uint32_t value) {
 
 std::int32_t CLibraryRandom::next() {
     std::int32_t& front = state_.words[static_cast<std::size_t>(state_.front)];
-    const std::uint32_t sum = static_cast<std::uint32_t>(front) +
-                              static_cast<std::uint32_t>(state_.words[static_cast<std::size_t>(state_.rear)]);
+    const std::uint32_t sum =
+        static_cast<std::uint32_t>(front) +
+        static_cast<std::uint32_t>(state_.words[static_cast<std::size_t>(state_.rear)]);
     front = static_cast<std::int32_t>(sum);
     state_.front = (state_.front + 1) % degree;
     state_.rear = (state_.rear + 1) % degree;
@@ -31,8 +32,8 @@ std::int32_t CLibraryRandom::next() {
 }
 
 bool CLibraryRandom::setState(const State& state) {
-    const bool tapsInside = state.front >= 0 && state.front < degree && state.rear >= 0 &&
-                            state.rear < degree;
+    const bool tapsInside =
+        state.front >= 0 && state.front < degree && state.rear >= 0 && state.rear < degree;
     if (!tapsInside || (state.front - state.rear + degree) % degree != separation) {
         return false;
     }

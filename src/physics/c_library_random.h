@@ -11,9 +11,9 @@
 #include <cstdint>
 
 class CLibraryRandom {
-public:
-    static constexpr int degree = 31;     // words of state
-    static constexpr int separation = 3;  // distance between the two taps
+  public:
+    static constexpr int degree = 31;    // words of state
+    static constexpr int separation = 3; // distance between the two taps
 
     // The state of an unseeded program (seed 1).
     CLibraryRandom() { seed(1); }
@@ -25,8 +25,8 @@ public:
     // The whole state, for saving a run and resuming it exactly.
     struct State {
         std::array<std::int32_t, degree> words;
-        int front;  // the tap that receives the sum
-        int rear;   // the other tap
+        int front; // the tap that receives the sum
+        int rear;  // the other tap
         bool operator==(const State&) const = default;
     };
     const State& state() const { return state_; }
@@ -35,7 +35,7 @@ public:
 
     bool operator==(const CLibraryRandom&) const = default;
 
-private:
+  private:
     void seed(std::uint32_t value);
     std::int32_t next();
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float scaleBack = 50;  // the chase eye's distance behind the sphere, in momenta
+constexpr float scaleBack = 50; // the chase eye's distance behind the sphere, in momenta
 
 CameraPose chaseView(const float thing[3], const float momentum[3]) {
     CameraPose pose{};
@@ -35,7 +35,8 @@ CameraPose cameraPoseForFrame(bool chaseSphere, float& stepsToGo, const float th
         if (stepsToGo > 0) {
             stepsToGo -= 1;
         }
-        return stepsToGo < 1 ? chaseView(thing, momentum) : glideView(stepsToGo, thing, momentum, home);
+        return stepsToGo < 1 ? chaseView(thing, momentum)
+                             : glideView(stepsToGo, thing, momentum, home);
     }
     if (stepsToGo < glideFrames) {
         stepsToGo += 1;

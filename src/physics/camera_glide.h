@@ -24,7 +24,7 @@ CameraPose cameraPoseForFrame(bool chaseSphere, float& stepsToGo, const float th
 // vector; a chased sphere at rest, or one moving straight up or down, gives neither. The guard
 // keeps the eye where the pose puts it and looks along the last usable direction instead.
 class ViewDirectionGuard {
-public:
+  public:
     struct LookAt {
         double eye[3];
         double center[3];
@@ -32,6 +32,6 @@ public:
     };
     LookAt lookAt(const CameraPose& pose);
 
-private:
-    double lastDirection_[3] = {-1, 0, 0};  // the home view's
+  private:
+    double lastDirection_[3] = {-1, 0, 0}; // the home view's
 };

@@ -12,7 +12,9 @@ void CameraOrbit::zoomBy(double steps) {
     distance_ = std::clamp(distance_ * std::pow(0.9, steps), minDistance, maxDistance);
 }
 
-void CameraOrbit::reset() { *this = CameraOrbit{}; }
+void CameraOrbit::reset() {
+    *this = CameraOrbit{};
+}
 
 double CameraOrbit::farPlane() const {
     // Nothing drawn lies farther than 55 * sqrt(3) < 100 from the centre of the box: the

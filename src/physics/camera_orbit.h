@@ -5,7 +5,7 @@
 #include "camera_glide.h"
 
 class CameraOrbit {
-public:
+  public:
     // Turns the eye about the vertical axis (yaw) and up or down (pitch), in degrees. The pitch
     // stops short of the poles, where the up vector would lie along the viewing direction.
     void orbitBy(double yawDegrees, double pitchDegrees);
@@ -29,7 +29,7 @@ public:
     static constexpr double writtenDistance = 100;
     static constexpr double writtenFarPlane = 200;
 
-private:
+  private:
     double yaw_ = 0;
     double pitch_ = 0;
     double distance_ = 100;

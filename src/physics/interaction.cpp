@@ -18,8 +18,8 @@ using LanesKernel = void (*)(const InteractionInput&, const InteractionOutput&,
                              const PositionColumns&);
 
 // Lays the positions out as padded columns for a vectorised kernel, then runs it.
-template <LanesKernel kernel> void withColumns(const InteractionInput& in,
-                                               const InteractionOutput& out) {
+template <LanesKernel kernel>
+void withColumns(const InteractionInput& in, const InteractionOutput& out) {
     const std::size_t padded = (in.count + widestLanes - 1) / widestLanes * widestLanes;
     thread_local std::vector<float> x, y, z;
     x.assign(padded, 0);

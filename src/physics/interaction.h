@@ -21,8 +21,8 @@ struct InteractionInput {
 };
 
 struct InteractionOutput {
-    float (*push)[3];   // count rows written
-    float (*arrow)[3];  // count rows written
+    float (*push)[3];  // count rows written
+    float (*arrow)[3]; // count rows written
 };
 
 // The plain loop, one ordered pair at a time: the reference every faster kernel must match
@@ -35,7 +35,7 @@ void interact(const InteractionInput& in, const InteractionOutput& out);
 
 using InteractionFunction = void (*)(const InteractionInput&, const InteractionOutput&);
 struct InteractionKernel {
-    const char* name;  // "reference", "sse2", "avx2", "avx512"
+    const char* name; // "reference", "sse2", "avx2", "avx512"
     InteractionFunction run;
 };
 // Every kernel this processor can run, the reference first and the widest last.

@@ -2,7 +2,9 @@
 
 namespace {
 
-std::uint32_t rotl(std::uint32_t v, int places) { return (v << places) | (v >> (32 - places)); }
+std::uint32_t rotl(std::uint32_t v, int places) {
+    return (v << places) | (v >> (32 - places));
+}
 
 constexpr int rotation[4] = {5, 7, 9, 13};
 

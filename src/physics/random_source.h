@@ -6,9 +6,9 @@
 #include <cstdint>
 
 struct RandomSource {
-    std::uint32_t random_in[4] = {};  // the counter, word 0 least significant
-    std::uint32_t random_t[16] = {};  // the current block of output words
-    int random_pos = 0;               // words of the current block not yet handed out
+    std::uint32_t random_in[4] = {}; // the counter, word 0 least significant
+    std::uint32_t random_t[16] = {}; // the current block of output words
+    int random_pos = 0;              // words of the current block not yet handed out
 
     // Makes a new block from the counter, advances the counter, returns the block's top word.
     std::uint32_t random_fill();

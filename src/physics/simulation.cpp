@@ -63,9 +63,15 @@ void storeFinite(float& field, float value) {
 
 } // namespace
 
-void Simulation::arrowLength(float value) { storeFinite(arrowLengthener, value); }
-void Simulation::fieldAdjust(float value) { storeFinite(fieldAdjuster, value); }
-void Simulation::radiusAdjust(float value) { storeFinite(sphereRadius, value); }
+void Simulation::arrowLength(float value) {
+    storeFinite(arrowLengthener, value);
+}
+void Simulation::fieldAdjust(float value) {
+    storeFinite(fieldAdjuster, value);
+}
+void Simulation::radiusAdjust(float value) {
+    storeFinite(sphereRadius, value);
+}
 
 void Simulation::numberAdjust(int requested) {
     const int newNumberOfSpheres = std::clamp(requested, minSpheres, maxSpheres);
@@ -87,7 +93,8 @@ void Simulation::toggleCameraFollow(int state) {
         return;
     }
     chaseSphere = true;
-    sphereToFollow = static_cast<int>(static_cast<unsigned>(chaseSource.rand()) % sphereArray.size());
+    sphereToFollow =
+        static_cast<int>(static_cast<unsigned>(chaseSource.rand()) % sphereArray.size());
     stepsToGo = 200;
 }
 

@@ -9,15 +9,15 @@
 
 #include <vector>
 
-inline constexpr int maxSpheres = 300;  // the size of every per-sphere table
-inline constexpr int minSpheres = 1;    // the camera reads a sphere in every frame
+inline constexpr int maxSpheres = 300; // the size of every per-sphere table
+inline constexpr int minSpheres = 1;   // the camera reads a sphere in every frame
 
 class Simulation {
-public:
+  public:
     // 100 spheres placed by the position generator, then the starting tuning values.
     Simulation();
 
-    std::vector<QVSphere> sphereArray;  // creation order: sphere i is entry i
+    std::vector<QVSphere> sphereArray; // creation order: sphere i is entry i
     float boxWidth = 0;
     float stepsToGo = 0;
     float arrowLengthener = 0;
@@ -64,6 +64,6 @@ public:
 
     const QVSphere& followedSphere() const { return sphereArray[sphereToFollow]; }
 
-private:
+  private:
     QVSphere newSphere();
 };

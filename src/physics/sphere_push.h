@@ -20,8 +20,8 @@ inline float fieldMultiplierFor(float fieldAdjuster) {
     return static_cast<float>(fieldAdjuster / -10000.0);
 }
 
-inline void formPushAndArrow(const InteractionInput& in, const InteractionOutput& out, std::size_t i,
-                         const float field[3], float fieldMultiplier) {
+inline void formPushAndArrow(const InteractionInput& in, const InteractionOutput& out,
+                             std::size_t i, const float field[3], float fieldMultiplier) {
     for (int k = 0; k < 3; ++k) {
         // ((q_i * -1) * multiplier) * field in double, rounded once.
         out.push[i][k] = static_cast<float>(((in.charge[i] * -1.0) * fieldMultiplier) * field[k]);

@@ -30,7 +30,7 @@ void light1() {
     glLightfv(GL_LIGHT1, GL_POSITION, lightPosition);
     glEnable(GL_LIGHT1);
     glColor4f(0.5f, 0.7f, 1.0f, 0.5f);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // blending stays off: this never takes effect
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE); // blending stays off: this never takes effect
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
 }

@@ -5,9 +5,9 @@
 namespace render {
 
 struct SphereLook {
-    bool textured;             // planet images instead of plain shapes
-    GLUquadric* quadric;       // for the textured look
-    const GLuint* texture;     // [0]: positive charges, [1]: the others
+    bool textured;         // planet images instead of plain shapes
+    GLUquadric* quadric;   // for the textured look
+    const GLuint* texture; // [0]: positive charges, [1]: the others
 };
 
 // Plain look: solid for a positive charge, wire frame otherwise. Textured look: the quadric
@@ -18,7 +18,7 @@ void drawSphere(const SphereLook& look, int charge, float radius);
 // normals and texture coordinates in the same order as drawing them afresh, without building
 // them again for every sphere of every frame. Needs the GL context current while it lives.
 class SphereShapes {
-public:
+  public:
     SphereShapes() = default;
     SphereShapes(const SphereShapes&) = delete;
     SphereShapes& operator=(const SphereShapes&) = delete;
@@ -29,7 +29,7 @@ public:
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
 
-private:
+  private:
     enum Shape { solid, wire, textured, shapeCount };
     // What the quadric sphere leaves behind as the current normal and texture coordinate (those
     // of its last vertex): the arrow drawn next is lit and textured with them, and the replay of
@@ -43,7 +43,7 @@ private:
     void drawAfresh(Shape shape, float radius, GLUquadric* quadric);
 
     bool recording_ = true;
-    GLuint lists_ = 0;  // one list per shape, consecutive
+    GLuint lists_ = 0; // one list per shape, consecutive
     bool recorded_[shapeCount] = {};
     Aftermath aftermath_[shapeCount] = {};
     float radius_ = 0;

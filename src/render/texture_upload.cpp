@@ -38,8 +38,8 @@ void uploadTexture(GLuint name, const TextureImage& image) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, image.format,
-                 GL_UNSIGNED_BYTE, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, image.format, GL_UNSIGNED_BYTE,
+                 data);
     gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image.width, image.height, image.format, GL_UNSIGNED_BYTE,
                       data);
 }

@@ -16,8 +16,9 @@ QImage pattern(int width, int height, QImage::Format format) {
     QImage image(width, height, QImage::Format_RGBA8888);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256,
-                                             (x + y) % 2 ? 255 : 128));
+            image.setPixelColor(
+                x, y,
+                QColor((x * 37) % 256, (y * 91) % 256, (x * y) % 256, (x + y) % 2 ? 255 : 128));
         }
     }
     return image.convertToFormat(format);

@@ -96,7 +96,6 @@ void isolateSphere(Simulation& sim, const float position[3], const float momentu
     sim.sphereToFollow = 0;
 }
 
-
 void ShownWindow::SetUp() {
     QString error;
     window_.reset(loadBrellumWindow(buildResourceFolder(), error));

@@ -20,12 +20,12 @@ std::unique_ptr<BrellumArena> showArena(const QString& resourceFolder, int width
 
 // Everything written to standard error while it lives.
 class CapturedStderr {
-public:
+  public:
     CapturedStderr();
     ~CapturedStderr();
     std::string text();
 
-private:
+  private:
     int savedFd_ = -1;
     std::string path_;
     bool restored_ = false;
@@ -34,7 +34,7 @@ private:
 
 // A folder of planet images that a test writes itself.
 class PlanetFolder {
-public:
+  public:
     PlanetFolder();
     QString path() const { return dir_.path(); }
     // Saves `image` under `name` in the given format ("JPG", "PNG").
@@ -42,7 +42,7 @@ public:
     void writeBytes(const QString& name, const QByteArray& bytes);
     QString file(const QString& name) const { return dir_.filePath(name); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -57,7 +57,7 @@ void isolateSphere(Simulation& sim, const float position[3], const float momentu
 
 // The real window, loaded from the real .ui by the program's own loader, shown.
 class ShownWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     template <class T> T* find(const char* name) {
         T* found = window_->findChild<T*>(name);
@@ -72,7 +72,7 @@ protected:
 
 // A shown arena on its own, 400 x 400.
 class ShownArena : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         arena_ = showArena(buildResourceFolder(), 400, 400);
         sim_ = arena_->simulation();

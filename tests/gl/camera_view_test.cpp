@@ -7,7 +7,7 @@
 
 namespace {
 
-using Matrix = std::array<GLfloat, 16>;  // column-major, as GL hands it out
+using Matrix = std::array<GLfloat, 16>; // column-major, as GL hands it out
 
 Matrix currentMatrix(GLenum which) {
     Matrix m{};
@@ -30,10 +30,10 @@ TEST_F(ShownArena, TheChaseEyeComesFromTheMomentumBeforeTheFramesPush) {
     // Two like charges one unit apart, at rest: this frame pushes sphere 0 by (-0.001, 0, 0).
     // Read after the push, the locked chase would put the eye 50 momenta behind, at x = 0.05.
     sim_->numberAdjust(2);
-    sim_->sphereArray[0] = QVSphere(std::array{0.0f, 0.0f, 0.0f}.data(),
-                                    std::array{0.0f, 0.0f, 0.0f}.data(), 1);
-    sim_->sphereArray[1] = QVSphere(std::array{1.0f, 0.0f, 0.0f}.data(),
-                                    std::array{0.0f, 0.0f, 0.0f}.data(), 1);
+    sim_->sphereArray[0] =
+        QVSphere(std::array{0.0f, 0.0f, 0.0f}.data(), std::array{0.0f, 0.0f, 0.0f}.data(), 1);
+    sim_->sphereArray[1] =
+        QVSphere(std::array{1.0f, 0.0f, 0.0f}.data(), std::array{0.0f, 0.0f, 0.0f}.data(), 1);
     sim_->chaseSphere = true;
     sim_->stepsToGo = 0;
     sim_->sphereToFollow = 0;
@@ -46,7 +46,7 @@ TEST_F(ShownArena, TheChaseEyeComesFromTheMomentumBeforeTheFramesPush) {
 }
 
 TEST_F(ShownArena, TheWholeBoxStaysInViewAtTheFarthestZoomFromEveryOrbit) {
-    arena_->orbit().zoomBy(-100);  // as far out as the zoom goes
+    arena_->orbit().zoomBy(-100); // as far out as the zoom goes
     ASSERT_EQ(arena_->orbit().distance(), CameraOrbit::maxDistance);
     for (double pitch : {-CameraOrbit::maxPitch, -45.0, 0.0, 30.0, CameraOrbit::maxPitch}) {
         for (double yaw = 0; yaw < 360; yaw += 30) {
@@ -71,8 +71,8 @@ TEST_F(ShownArena, TheWholeBoxStaysInViewAtTheFarthestZoomFromEveryOrbit) {
                     }
                 }
                 for (int k = 0; k < 3; ++k) {
-                    EXPECT_LE(std::abs(clip[k]), clip[3])
-                        << "corner " << corner << " axis " << k << " yaw " << yaw << " pitch " << pitch;
+                    EXPECT_LE(std::abs(clip[k]), clip[3]) << "corner " << corner << " axis " << k
+                                                          << " yaw " << yaw << " pitch " << pitch;
                 }
             }
         }

@@ -23,7 +23,7 @@ TEST(FrameLoop, EveryTimerTickRunsExactlyOneFrame) {
     arena->awakeFromNib();
     const QTimer* renderTimer = arena->findChild<QTimer*>(QStringLiteral("renderTimer"));
     ASSERT_NE(renderTimer, nullptr);
-    EXPECT_EQ(renderTimer->interval(), 1);  // 0.001 s
+    EXPECT_EQ(renderTimer->interval(), 1); // 0.001 s
     EXPECT_EQ(renderTimer->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(renderTimer->isActive());
     unsigned long long ticks = 0;
@@ -47,7 +47,7 @@ TEST(FrameLoop, ARepaintRequestAloneRunsNoFrame) {
 TEST(FrameLoop, SpheresMoveOneStepPerFrame) {
     const auto arena = showArena(buildResourceFolder());
     Simulation& sim = *arena->simulation();
-    Simulation shadow = sim;  // the same physics without drawing
+    Simulation shadow = sim; // the same physics without drawing
     for (int frame = 0; frame < 5; ++frame) {
         arena->drawRect();
         shadow.step();
@@ -63,7 +63,7 @@ TEST(FrameLoop, AfterCloseNoFrameRunsAndTheSpheresAreGone) {
     const auto arena = showArena(buildResourceFolder());
     arena->awakeFromNib();
     QTest::qWait(50);
-    arena->close();  // the arena is its own top-level window here
+    arena->close(); // the arena is its own top-level window here
     arena->windowWillClose();
     const unsigned long long frames = arena->framesRun();
     EXPECT_TRUE(arena->isClosed());

@@ -15,7 +15,7 @@ struct Projected {
 Projected projectFromHome(float y, float z) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const double depth = 100.0;  // the point lies in the plane x = 0
+    const double depth = 100.0; // the point lies in the plane x = 0
     const double scale = 1.0 / std::tan(40.0 * M_PI / 180.0) / depth;
     // Looking down -x with +y up, screen right is -z.
     const double ndcX = -z * scale;
@@ -24,7 +24,9 @@ Projected projectFromHome(float y, float z) {
             static_cast<int>(std::lround(viewport[1] + (ndcY + 1) * viewport[3] / 2))};
 }
 
-bool lit(QColor c) { return c.red() + c.green() + c.blue() > 30; }
+bool lit(QColor c) {
+    return c.red() + c.green() + c.blue() > 30;
+}
 
 using Picture = ShownArena;
 
@@ -70,7 +72,7 @@ TEST_F(Picture, BlackBackgroundAndTheFarFaceOfTheOutline) {
 
 TEST_F(Picture, SpheresAreDrawnWhereTheyWereBeforeTheFrameMovedThem) {
     const float start[3] = {0, 30, 0};
-    const float momentum[3] = {0, -60, 0};  // the frame's move takes it to y = -30
+    const float momentum[3] = {0, -60, 0}; // the frame's move takes it to y = -30
     isolateSphere(*sim_, start, momentum, 1);
     sim_->sphereRadius = 3;
     arena_->renderFrame();
@@ -99,9 +101,11 @@ TEST_F(Picture, TexturedLookShowsThePlanetOfTheChargesSign) {
         // A spot on the sphere beside the arrow, which points nowhere for a lone sphere.
         const QColor c = backBufferPixel(215, 215);
         if (charge > 0) {
-            EXPECT_GT(c.red(), 3 * c.green() + 10) << "uranus on a positive sphere: " << c.name().toStdString();
+            EXPECT_GT(c.red(), 3 * c.green() + 10)
+                << "uranus on a positive sphere: " << c.name().toStdString();
         } else {
-            EXPECT_GT(c.green(), 3 * c.red() + 10) << "mars on a negative sphere: " << c.name().toStdString();
+            EXPECT_GT(c.green(), 3 * c.red() + 10)
+                << "mars on a negative sphere: " << c.name().toStdString();
         }
     }
 }

@@ -2,13 +2,13 @@
 #include "../support/process_run.h"
 
 #include <QDir>
-#include <cstring>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -23,8 +23,8 @@ long windowPid(Display* display, Window window) {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1,
-                           False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
         data != nullptr && items == 1) {
         pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
     }
@@ -122,8 +122,7 @@ TEST(Program, ClosingTheWindowEndsTheProgramCleanly) {
 
 TEST(Program, WithoutADisplayItSaysSoAndExits) {
     for (const char* display : {"", ":97"}) {
-        const ProcessResult r =
-            runCommand(std::string("DISPLAY=") + display + " " + BRELLUM_PATH);
+        const ProcessResult r = runCommand(std::string("DISPLAY=") + display + " " + BRELLUM_PATH);
         EXPECT_EQ(r.exitCode, 1) << display;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("brellum: "), std::string::npos) << r.err;
@@ -136,8 +135,8 @@ TEST(Program, HelpVersionAndBadArgumentsNeedNoDisplay) {
     struct Case {
         const char* args;
         int exitCode;
-        const char* out;  // found in standard output
-        const char* err;  // found in the one line on standard error
+        const char* out; // found in standard output
+        const char* err; // found in the one line on standard error
     };
     const Case cases[] = {
         {"--help", 0, "usage: brellum", nullptr},

@@ -36,8 +36,8 @@ TEST(RecordedShapes, SamePictureAsDrawingEverySphereAfresh) {
         int count;
         bool chase;
     };
-    const Look looks[] = {{false, 1, 300, false}, {true, 1, 300, false}, {false, 3.5f, 120, false},
-                          {true, 4.5f, 60, false}, {false, 1, 300, true},  {true, 2, 200, true}};
+    const Look looks[] = {{false, 1, 300, false},  {true, 1, 300, false}, {false, 3.5f, 120, false},
+                          {true, 4.5f, 60, false}, {false, 1, 300, true}, {true, 2, 200, true}};
     for (const Look& look : looks) {
         Simulation scene = *arena->simulation();
         scene.numberAdjust(look.count);

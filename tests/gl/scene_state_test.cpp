@@ -8,7 +8,7 @@
 namespace {
 
 class SceneState : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { arena_ = showArena(buildResourceFolder()).release(); }
     static void TearDownTestSuite() { delete arena_; }
     void SetUp() override { arena_->surface()->makeCurrent(); }
@@ -23,10 +23,14 @@ TEST_F(SceneState, CapabilitiesAsCreationLeavesThem) {
         const char* name;
     };
     const Capability capabilities[] = {
-        {GL_TEXTURE_2D, true, "texturing"},   {GL_DEPTH_TEST, true, "depth test"},
-        {GL_LIGHTING, true, "lighting"},      {GL_LIGHT1, true, "light 1"},
-        {GL_LIGHT0, false, "light 0"},        {GL_BLEND, false, "blending"},
-        {GL_COLOR_MATERIAL, false, "colour tracking"}, {GL_FOG, false, "fog"},
+        {GL_TEXTURE_2D, true, "texturing"},
+        {GL_DEPTH_TEST, true, "depth test"},
+        {GL_LIGHTING, true, "lighting"},
+        {GL_LIGHT1, true, "light 1"},
+        {GL_LIGHT0, false, "light 0"},
+        {GL_BLEND, false, "blending"},
+        {GL_COLOR_MATERIAL, false, "colour tracking"},
+        {GL_FOG, false, "fog"},
     };
     for (const Capability& c : capabilities) {
         EXPECT_EQ(glIsEnabled(c.cap) == GL_TRUE, c.enabled) << c.name;
@@ -75,8 +79,22 @@ TEST_F(SceneState, ProjectionIsThe80DegreePerspective) {
     glGetFloatv(GL_PROJECTION_MATRIX, m);
     const double f = 1.0 / std::tan(40.0 * M_PI / 180.0);
     const double near = 0.1, far = 200.0;
-    const double expected[16] = {f, 0, 0, 0, 0, f, 0, 0, 0, 0, (far + near) / (near - far), -1,
-                                 0, 0, 2 * far * near / (near - far), 0};
+    const double expected[16] = {f,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 f,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 (far + near) / (near - far),
+                                 -1,
+                                 0,
+                                 0,
+                                 2 * far * near / (near - far),
+                                 0};
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(m[i], expected[i], 1e-5) << "element " << i;
     }

@@ -150,7 +150,7 @@ TEST(Textures, UnreadableImagesLogOnceAndMakeNoTextures) {
     }();
     struct Case {
         const char* name;
-        const char* uranus;  // null: file missing
+        const char* uranus; // null: file missing
         QByteArray uranusBytes;
         const char* mars;
         QByteArray marsBytes;
@@ -205,7 +205,7 @@ QByteArray bigEndian(std::uint32_t value) {
 // A PNG whose header claims `width` x `height` pixels, followed by no image data.
 QByteArray pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
     QByteArray ihdr = "IHDR" + bigEndian(width) + bigEndian(height);
-    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + ihdr + bigEndian(crc32(ihdr));
 }
 
@@ -216,7 +216,7 @@ QByteArray jpegClaimingHugeSize() {
     buffer.open(QIODevice::WriteOnly);
     patternImage(16, 16).save(&buffer, "JPG");
     const qsizetype frame = bytes.indexOf("\xFF\xC0");
-    for (const qsizetype field : {frame + 5, frame + 7}) {  // height, then width
+    for (const qsizetype field : {frame + 5, frame + 7}) { // height, then width
         bytes[field] = static_cast<char>(0xFD);
         bytes[field + 1] = static_cast<char>(0xE8);
     }

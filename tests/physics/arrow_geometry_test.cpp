@@ -69,8 +69,8 @@ TEST(ArrowFaces, VerticesOfTheTenUnitArrow) {
 
 TEST(ArrowFaces, NoHeadWithoutAnXYPartOrWhenItsLengthOverflowsOrUnderflows) {
     // (1e-23, 0, 0): the squared lengths underflow to zero, and the offsets would be 0/0.
-    for (const Vec& v : {Vec{0, 0, 5}, Vec{0, 0, 0}, Vec{1e30f, 0, 0}, Vec{1e-23f, 0, 0},
-                         Vec{0, -1e-23f, 7}}) {
+    for (const Vec& v :
+         {Vec{0, 0, 5}, Vec{0, 0, 0}, Vec{1e30f, 0, 0}, Vec{1e-23f, 0, 0}, Vec{0, -1e-23f, 7}}) {
         const ArrowGeometry arrow = arrowGeometry(v.data());
         EXPECT_TRUE(arrow.drawable);
         EXPECT_FALSE(arrow.hasHead);

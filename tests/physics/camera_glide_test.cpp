@@ -7,8 +7,12 @@
 namespace {
 
 using Vec = std::array<float, 3>;
-Vec eyeOf(const CameraPose& p) { return {p.eye[0], p.eye[1], p.eye[2]}; }
-Vec centerOf(const CameraPose& p) { return {p.center[0], p.center[1], p.center[2]}; }
+Vec eyeOf(const CameraPose& p) {
+    return {p.eye[0], p.eye[1], p.eye[2]};
+}
+Vec centerOf(const CameraPose& p) {
+    return {p.center[0], p.center[1], p.center[2]};
+}
 
 constexpr float thing[3] = {10, 20, 30};
 constexpr float momentum[3] = {0.5f, 0, 0};
@@ -22,7 +26,7 @@ TEST(Camera, HomeViewLeavesTheCounterAlone) {
 }
 
 TEST(Camera, GlideHalfwayAndChaseView) {
-    float steps = 101;  // the call takes it to 100
+    float steps = 101; // the call takes it to 100
     const CameraPose glide = cameraPoseForFrame(true, steps, thing, momentum);
     EXPECT_EQ(steps, 100.0f);
     EXPECT_EQ(eyeOf(glide), (Vec{42.5f, 10, 15}));
@@ -101,10 +105,10 @@ TEST(ViewDirection, UsableDirectionsPassUnchanged) {
 
 TEST(ViewDirection, DegeneratePosesKeepTheLastUsableDirection) {
     ViewDirectionGuard guard;
-    guard.lookAt({{0, 0, 0}, {0, 0, 4}});  // looking along +z
+    guard.lookAt({{0, 0, 0}, {0, 0, 4}}); // looking along +z
     const CameraPose degenerate[] = {
-        {{1, 2, 3}, {1, 2, 3}},  // eye on the look-at point
-        {{1, 2, 3}, {1, 9, 3}},  // looking straight up, along the up vector
+        {{1, 2, 3}, {1, 2, 3}}, // eye on the look-at point
+        {{1, 2, 3}, {1, 9, 3}}, // looking straight up, along the up vector
     };
     for (const CameraPose& pose : degenerate) {
         const auto look = guard.lookAt(pose);

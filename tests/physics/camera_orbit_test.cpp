@@ -26,11 +26,11 @@ TEST(CameraOrbit, OrbitAndZoomMoveTheEyeAroundTheCentre) {
         float eye[3];
     };
     const Case cases[] = {
-        {90, 0, 0, {0, 0, -100}},     // a quarter turn: seen from -z
+        {90, 0, 0, {0, 0, -100}}, // a quarter turn: seen from -z
         {-90, 0, 0, {0, 0, 100}},
         {180, 0, 0, {-100, 0, 0}},
         {0, 45, 0, {70.710678f, 70.710678f, 0}},
-        {0, 0, 1, {90, 0, 0}},        // one notch nearer: 10 %
+        {0, 0, 1, {90, 0, 0}}, // one notch nearer: 10 %
         {0, 0, -1, {111.111111f, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -39,7 +39,8 @@ TEST(CameraOrbit, OrbitAndZoomMoveTheEyeAroundTheCentre) {
         orbit.zoomBy(c.zoomSteps);
         const CameraPose home = orbit.homeView();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(home.eye[i], c.eye[i], 1e-4) << c.yaw << " " << c.pitch << " " << c.zoomSteps;
+            EXPECT_NEAR(home.eye[i], c.eye[i], 1e-4)
+                << c.yaw << " " << c.pitch << " " << c.zoomSteps;
             EXPECT_EQ(home.center[i], 0.0f);
         }
     }
@@ -66,7 +67,7 @@ TEST(CameraOrbit, TheChaseGlidesFromAndBackToTheOrbitedHome) {
     float steps = 200;
     const CameraPose resting = cameraPoseForFrame(false, steps, thing, momentum, home);
     EXPECT_EQ(resting.eye[2], home.eye[2]);
-    steps = 199;  // the last frame of a glide back
+    steps = 199; // the last frame of a glide back
     const CameraPose last = cameraPoseForFrame(false, steps, thing, momentum, home);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(last.eye[i], home.eye[i], 1e-4);

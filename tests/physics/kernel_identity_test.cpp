@@ -27,9 +27,12 @@ Case randomCase(std::size_t count, std::mt19937& rng) {
         for (float& v : p) {
             const int kind = pick(rng);
             // Whole numbers and the walls are where the program's spheres really sit.
-            v = kind == 0 ? 50.0f : kind == 1 ? -50.0f : kind < 5 ? std::round(anywhere(rng)) : anywhere(rng);
+            v = kind == 0   ? 50.0f
+                : kind == 1 ? -50.0f
+                : kind < 5  ? std::round(anywhere(rng))
+                            : anywhere(rng);
         }
-        if (i > 0 && pick(rng) == 0) {  // share a point with an earlier sphere
+        if (i > 0 && pick(rng) == 0) { // share a point with an earlier sphere
             std::memcpy(p, &c.position[3 * (rng() % i)], sizeof p);
         }
         c.position.insert(c.position.end(), p, p + 3);
@@ -40,9 +43,10 @@ Case randomCase(std::size_t count, std::mt19937& rng) {
 
 std::pair<std::vector<float>, std::vector<float>> run(const Case& c, InteractionFunction kernel) {
     std::vector<float> push(c.position.size(), -7), arrow(c.position.size(), -7);
-    kernel({reinterpret_cast<const float(*)[3]>(c.position.data()), c.charge.data(),
-            c.charge.size(), c.strength, c.arrowScale},
-           {reinterpret_cast<float(*)[3]>(push.data()), reinterpret_cast<float(*)[3]>(arrow.data())});
+    kernel(
+        {reinterpret_cast<const float(*)[3]>(c.position.data()), c.charge.data(), c.charge.size(),
+         c.strength, c.arrowScale},
+        {reinterpret_cast<float(*)[3]>(push.data()), reinterpret_cast<float(*)[3]>(arrow.data())});
     return {push, arrow};
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 class RandomSourceTest : public ::testing::Test {
-protected:
+  protected:
     ::RandomSource source;
     std::uint32_t random_draw() { return source.random_draw(); }
     std::uint32_t random_fill() { return source.random_fill(); }
@@ -16,8 +16,8 @@ protected:
 
 TEST_F(RandomSourceTest, FirstDrawsOfARunMatchTheTable) {
     const std::map<int, std::uint32_t> expected = {
-        {0, 0x902BE5B8}, {1, 0xB3021785}, {2, 0x090D8402},  {3, 0xBFACCE6A},
-        {4, 0x1E98892E}, {5, 0xDA05DDE8}, {14, 0x7010E300}, {15, 0x903D133F},
+        {0, 0x902BE5B8},  {1, 0xB3021785},  {2, 0x090D8402},  {3, 0xBFACCE6A},
+        {4, 0x1E98892E},  {5, 0xDA05DDE8},  {14, 0x7010E300}, {15, 0x903D133F},
         {16, 0xA42EEEA9}, {17, 0x0F6FDBBD}, {32, 0xE5AF3AAF},
     };
     std::map<int, std::uint32_t> seen;

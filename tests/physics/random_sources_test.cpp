@@ -11,7 +11,7 @@ namespace {
 
 // glibc's own generator on a private state, set up the way an unseeded program's is.
 class GlibcDefaultSequence {
-public:
+  public:
     GlibcDefaultSequence() { initstate_r(1, state_, sizeof state_, &data_); }
     std::int32_t next() {
         std::int32_t value = 0;
@@ -19,7 +19,7 @@ public:
         return value;
     }
 
-private:
+  private:
     char state_[128] = {};
     random_data data_{};
 };
@@ -68,9 +68,9 @@ TEST(RandomSources, ChasePicksUseNoChargesOfNewSpheres) {
     busy.toggleCameraFollow(1);
     busy.toggleCameraFollow(0);
     busy.toggleCameraFollow(2);
-    busy.numberAdjust(40);   // lowers: a pick, and spheres 40..99 go
-    busy.numberAdjust(40);   // the same count: another pick
-    busy.numberAdjust(120);  // 80 new spheres
+    busy.numberAdjust(40);  // lowers: a pick, and spheres 40..99 go
+    busy.numberAdjust(40);  // the same count: another pick
+    busy.numberAdjust(120); // 80 new spheres
     busy.numberAdjust(300);
     // The same removal with no pick at all: the spheres added afterwards must be the same.
     Simulation reference;
@@ -90,7 +90,7 @@ TEST(RandomSources, ChasePicksFollowGlibcsDefaultSequence) {
         sim.toggleCameraFollow(1);
         EXPECT_EQ(sim.sphereToFollow, glibc.next() % 100) << "pick " << pick;
         if (pick % 10 == 9) {
-            sim.numberAdjust(100);  // the equal-count pick draws from the same sequence
+            sim.numberAdjust(100); // the equal-count pick draws from the same sequence
             EXPECT_EQ(sim.sphereToFollow, glibc.next() % 100);
         }
     }
@@ -109,7 +109,7 @@ TEST(RandomSources, TwoSimulationsSideBySideGiveWhatOneGivesAlone) {
     run(alone);
 
     Simulation first;
-    Simulation second;  // made between, and interleaved with, the first's actions
+    Simulation second; // made between, and interleaved with, the first's actions
     first.toggleCameraFollow(1);
     second.toggleCameraFollow(1);
     second.numberAdjust(300);

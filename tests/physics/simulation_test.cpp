@@ -139,7 +139,7 @@ TEST_F(SimulationTest, AfterResetEachSphereMovesByItsPushAlone) {
         const float expected[3] = {atRest[i].x + pushed[i].px, atRest[i].y + pushed[i].py,
                                    atRest[i].z + pushed[i].pz};
         for (int k = 0; k < 3; ++k) {
-            if (std::fabs(expected[k]) <= 50) {  // a wall would put it back
+            if (std::fabs(expected[k]) <= 50) { // a wall would put it back
                 EXPECT_EQ(moved[k], expected[k]) << "sphere " << i << " axis " << k;
             }
         }

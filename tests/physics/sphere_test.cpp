@@ -152,7 +152,7 @@ TEST(SphereMomentum, StaysWithinTheLimitSoItNeverBecomesInfiniteOrNaN) {
     EXPECT_EQ(sphere.px(), momentumLimit);
     EXPECT_EQ(sphere.py(), -momentumLimit);
     EXPECT_EQ(sphere.pz(), momentumLimit);
-    sphere.addForceX(-inf, inf, 3e38f);  // would be inf - inf
+    sphere.addForceX(-inf, inf, 3e38f); // would be inf - inf
     EXPECT_EQ(sphere.px(), -momentumLimit);
     EXPECT_EQ(sphere.py(), momentumLimit);
     EXPECT_EQ(sphere.pz(), momentumLimit);

@@ -28,17 +28,28 @@ double soakSeconds() {
 
 // Values a user, a script or a broken control might send to a float action.
 float nastyFloat(std::mt19937& rng) {
-    const float values[] = {0.0f, -1.0f, -250.0f, 1e-30f, 1e-45f, 1e10f, 3e38f, -3e38f,
+    const float values[] = {0.0f,
+                            -1.0f,
+                            -250.0f,
+                            1e-30f,
+                            1e-45f,
+                            1e10f,
+                            3e38f,
+                            -3e38f,
                             std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), std::nanf(""), 5.0f, 10.0f,
-                            100.0f, 2.5f};
+                            -std::numeric_limits<float>::infinity(),
+                            std::nanf(""),
+                            5.0f,
+                            10.0f,
+                            100.0f,
+                            2.5f};
     return values[rng() % std::size(values)];
 }
 
 void applyRandomAction(Simulation& sim, std::mt19937& rng) {
     switch (rng() % 8) {
     case 0:
-        sim.numberAdjust(static_cast<int>(rng() % 411) - 10);  // -10 .. 400
+        sim.numberAdjust(static_cast<int>(rng() % 411) - 10); // -10 .. 400
         break;
     case 1:
         sim.arrowLength(nastyFloat(rng));
@@ -67,8 +78,8 @@ void applyRandomAction(Simulation& sim, std::mt19937& rng) {
 ::testing::AssertionResult invariantsHold(const Simulation& sim) {
     const int count = sim.numberOfSpheres;
     if (count < 1 || count > 300 || static_cast<std::size_t>(count) != sim.sphereArray.size()) {
-        return ::testing::AssertionFailure() << "count " << count << " list "
-                                             << sim.sphereArray.size();
+        return ::testing::AssertionFailure()
+               << "count " << count << " list " << sim.sphereArray.size();
     }
     if (sim.sphereToFollow < 0 || sim.sphereToFollow >= count) {
         return ::testing::AssertionFailure() << "followed sphere " << sim.sphereToFollow;

@@ -8,7 +8,9 @@
 
 namespace {
 
-ProcessResult sim(const std::string& args) { return runCommand(std::string(BRELLUM_SIM_PATH) + " " + args); }
+ProcessResult sim(const std::string& args) {
+    return runCommand(std::string(BRELLUM_SIM_PATH) + " " + args);
+}
 
 TEST(BrellumSim, DefaultPrintsTheStartingSpheresAsCsv) {
     const ProcessResult r = sim("");
@@ -81,7 +83,7 @@ TEST(BrellumSim, EveryKernelGivesTheSameRunBitForBit) {
     EXPECT_EQ(fastest.out, reference.out);
     for (const char* kernel : {"sse2", "avx2", "avx512"}) {
         const ProcessResult other = sim(run + kernel);
-        if (other.exitCode == 0) {  // a kernel this processor lacks is refused
+        if (other.exitCode == 0) { // a kernel this processor lacks is refused
             EXPECT_EQ(other.out, reference.out) << kernel;
         }
     }
@@ -91,7 +93,9 @@ TEST(BrellumSim, BenchPrintsOneSummaryLine) {
     const ProcessResult r = sim("--bench --frames 10 --spheres 50");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(std::regex_match(
-        r.out, std::regex(R"(frames=10 spheres=50 seconds=[0-9.]+ frames_per_s=[0-9.]+ ns_per_pair=[0-9.]+\n)")))
+        r.out,
+        std::regex(
+            R"(frames=10 spheres=50 seconds=[0-9.]+ frames_per_s=[0-9.]+ ns_per_pair=[0-9.]+\n)")))
         << r.out;
 }
 

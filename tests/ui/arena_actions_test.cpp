@@ -8,9 +8,15 @@
 
 namespace {
 
-ControlValue floatSent(float v) { return {v, static_cast<int>(v), 0}; }
-ControlValue countSent(int n) { return {static_cast<float>(n), n, n}; }
-ControlValue stateSent(int s) { return {static_cast<float>(s), s, s}; }
+ControlValue floatSent(float v) {
+    return {v, static_cast<int>(v), 0};
+}
+ControlValue countSent(int n) {
+    return {static_cast<float>(n), n, n};
+}
+ControlValue stateSent(int s) {
+    return {static_cast<float>(s), s, s};
+}
 
 using ArenaActions = ShownArena;
 
@@ -42,9 +48,7 @@ TEST_F(ArenaActions, FloatActionsStoreFiniteValuesAsSent) {
 TEST_F(ArenaActions, CountIsClampedAndNewSpheresTakePartInTheNextFrame) {
     arena_->numberAdjust(countSent(150));
     EXPECT_EQ(sim_->numberOfSpheres, 150);
-    const struct {
-        int sent, kept;
-    } clamps[] = {{0, 1}, {-5, 1}, {301, 300}, {100000, 300}};
+    const struct { int sent, kept; } clamps[] = {{0, 1}, {-5, 1}, {301, 300}, {100000, 300}};
     for (const auto& c : clamps) {
         arena_->numberAdjust(countSent(c.sent));
         EXPECT_EQ(sim_->numberOfSpheres, c.kept) << c.sent;

@@ -14,7 +14,7 @@
 namespace {
 
 class WindowCommandsTest : public ShownWindow {
-protected:
+  protected:
     void SetUp() override {
         ShownWindow::SetUp();
         ASSERT_NE(arena_, nullptr);
@@ -28,7 +28,7 @@ protected:
 TEST_F(WindowCommandsTest, PauseStopsFramesAndStepRunsExactlyOne) {
     QPushButton* step = find<QPushButton>("stepButton");
     EXPECT_FALSE(step->isEnabled());
-    arena_->stepFrame();  // not paused: no effect of its own
+    arena_->stepFrame(); // not paused: no effect of its own
     QTest::qWait(50);
     QTest::mouseClick(find<QPushButton>("pauseButton"), Qt::LeftButton);
     ASSERT_TRUE(arena_->isPaused());

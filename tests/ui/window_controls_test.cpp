@@ -18,7 +18,7 @@
 namespace {
 
 class WindowControls : public ShownWindow {
-protected:
+  protected:
     template <class T> T* control(const char* name) { return find<T>(name); }
     QString readout(const char* name) { return control<QLabel>(name)->text(); }
 };
@@ -199,7 +199,9 @@ TEST(WindowContract, LoadingFailsNamingWhatIsMissing) {
          [](QByteArray& ui) { ui.replace("name=\"stopSpheresButton\"", "name=\"somethingElse\""); },
          "no control named 'stopSpheresButton'"},
         {"connection removed",
-         [](QByteArray& ui) { ui.replace("<slot>fieldAdjust()</slot>", "<slot>arrowLength()</slot>"); },
+         [](QByteArray& ui) {
+             ui.replace("<slot>fieldAdjust()</slot>", "<slot>arrowLength()</slot>");
+         },
          "'fieldStrengthSlider' is not connected to the arena's fieldAdjust()"},
         {"no arena", [](QByteArray& ui) { ui.replace("name=\"arena\"", "name=\"view\""); },
          "no BrellumArena named 'arena'"},

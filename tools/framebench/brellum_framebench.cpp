@@ -102,7 +102,9 @@ void report(const FrameTiming& p, int spheres, Look look, bool recorded, double 
                 "interaction_ms=%.3f drawing_ms=%.3f motion_ms=%.3f swap_ms=%.3f "
                 "first_frame_ms=%.0f\n",
                 look == Look::empty ? 0 : spheres, lookName(look),
-                look == Look::empty ? "none" : recorded ? "lists" : "direct",
+                look == Look::empty ? "none"
+                : recorded          ? "lists"
+                                    : "direct",
                 frames / p.total(), ms(p.total()), ms(p.cameraAndBox), ms(p.interaction),
                 ms(p.drawing), ms(p.motion), ms(p.present), firstFrameMs);
 }
@@ -145,17 +147,18 @@ int main(int argc, char** argv) {
         int spheres;
         Look look;
         bool recorded;
-    } cases[] = {{300, Look::empty, true},     {100, Look::plain, true},
-                 {100, Look::textured, true},  {300, Look::plain, true},
-                 {300, Look::textured, true},  {300, Look::plain, false},
+    } cases[] = {{300, Look::empty, true},    {100, Look::plain, true},
+                 {100, Look::textured, true}, {300, Look::plain, true},
+                 {300, Look::textured, true}, {300, Look::plain, false},
                  {300, Look::textured, false}};
     for (const auto& c : cases) {
         Simulation& sim = *arena->simulation();
         sim.numberAdjust(c.spheres);
         sim.colorMapping = c.look == Look::textured;
         arena->sphereShapes().setRecording(c.recorded);
-        const FrameTiming timing = c.look == Look::empty ? runEmptyFrames(*arena->surface(), seconds)
-                                                         : runFrames(*arena, seconds);
+        const FrameTiming timing = c.look == Look::empty
+                                       ? runEmptyFrames(*arena->surface(), seconds)
+                                       : runFrames(*arena, seconds);
         report(timing, c.spheres, c.look, c.recorded, firstFrameMs);
     }
     delete window;
