@@ -1,16 +1,18 @@
 // brellum-sim: the window's simulation without the window, for numbers rather than pictures.
+#include "scene.h"
 #include "sim_options.h"
 #include "simulation.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 namespace {
 
-void printCsvRows(const Simulation& sim, long long frame) {
+void printCsvRows(const Simulation& sim) {
     for (std::size_t i = 0; i < sim.sphereArray.size(); ++i) {
         const QVSphere& s = sim.sphereArray[i];
-        std::printf("%lld,%zu,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%d\n", frame, i, double{s.x()},
+        std::printf("%llu,%zu,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%d\n", sim.frame, i, double{s.x()},
                     double{s.y()}, double{s.z()}, double{s.px()}, double{s.py()}, double{s.pz()},
                     s.electricCharge());
     }
@@ -43,15 +45,17 @@ void runAndPrint(Simulation& sim, const SimOptions& options) {
     if (options.format == SimOptions::Format::csv) {
         std::printf("frame,sphere,x,y,z,px,py,pz,charge\n");
     }
+    // Frames are numbered from the start of the run, a loaded scene's earlier frames included.
     for (long long frame = 1; frame <= options.frames; ++frame) {
         sim.step();
-        const bool periodic = options.every > 0 && frame % options.every == 0;
+        const bool periodic =
+            options.every > 0 && sim.frame % static_cast<unsigned long long>(options.every) == 0;
         if (periodic && frame != options.frames && options.format == SimOptions::Format::csv) {
-            printCsvRows(sim, frame);
+            printCsvRows(sim);
         }
     }
     if (options.format == SimOptions::Format::csv) {
-        printCsvRows(sim, options.frames);
+        printCsvRows(sim);
     } else {
         printHexRows(sim);
     }
@@ -69,6 +73,8 @@ const InteractionKernel* kernelNamed(const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit, a write should fail with EFBIG and be reported, not kill us.
+    std::signal(SIGXFSZ, SIG_IGN);
     const SimCommandLine line = parseSimCommandLine(argc, argv);
     switch (line.outcome) {
     case SimCommandLine::Outcome::answered:
@@ -81,18 +87,41 @@ int main(int argc, char** argv) {
         break;
     }
     const SimOptions& options = line.options;
-    // Start exactly as the window does, then set the count the way its control does.
+    // Start exactly as the window does, or from a scene, then act as the controls would.
     Simulation sim;
+    if (!options.load.empty()) {
+        std::string error;
+        std::optional<Scene> scene = readSceneFile(options.load, error);
+        if (!scene) {
+            std::fprintf(stderr, "brellum-sim: --load %s\n", error.c_str());
+            return 2;
+        }
+        sim = std::move(scene->simulation);
+    }
     if (!options.kernel.empty()) {
         sim.kernel = kernelNamed(options.kernel)->run;
     }
-    sim.numberAdjust(options.spheres);
-    sim.fieldAdjuster = options.strength;
-    sim.arrowLengthener = options.arrow;
+    if (options.spheres) {
+        sim.numberAdjust(*options.spheres);
+    }
+    if (options.strength) {
+        sim.fieldAdjust(*options.strength);
+    }
+    if (options.arrow) {
+        sim.arrowLength(*options.arrow);
+    }
     if (options.bench) {
         runBench(sim, options.frames);
     } else {
         runAndPrint(sim, options);
+    }
+    if (!options.save.empty()) {
+        std::fflush(stdout);
+        std::string error;
+        if (!writeFileAtomically(options.save, sceneText(sim, std::nullopt), error)) {
+            std::fprintf(stderr, "brellum-sim: --save %s\n", error.c_str());
+            return 1;
+        }
     }
     return 0;
 }

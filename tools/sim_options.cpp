@@ -73,25 +73,32 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     app.get_formatter()->column_width(24);
     app.set_version_flag("--version", "brellum-sim " BRELLUM_VERSION);
 
+    app.add_option("--load", o.load, "start from this scene instead of the fresh start")
+        ->type_name("FILE");
+    app.add_option("--save", o.save, "write the scene to FILE after the last frame")
+        ->type_name("FILE");
     app.add_option("--frames", o.frames, "frames to run, 0 or more (default 0)")
         ->type_name("N")
         ->check(wholeNumber("a whole number of frames, 0 or more", 0, manyFrames));
-    app.add_option("--spheres", o.spheres, "number of spheres, 1 to 300 (default 100)")
+    app.add_option("--spheres", o.spheres,
+                   "number of spheres, 1 to 300, set as the count control does")
         ->type_name("N")
         ->check(wholeNumber("a whole number from 1 to 300", 1, 300));
-    app.add_option("--strength", o.strength, "interaction strength (default 10)")
+    app.add_option("--strength", o.strength, "interaction strength (10 at the fresh start)")
         ->type_name("F")
         ->check(finiteNumber);
-    app.add_option("--arrow", o.arrow, "arrow scale (default 5)")
+    app.add_option("--arrow", o.arrow, "arrow scale (5 at the fresh start)")
         ->type_name("F")
         ->check(finiteNumber);
     app.add_option("--every", o.every, "also print after every K-th frame")
         ->type_name("K")
         ->check(wholeNumber("a whole number of frames, 1 or more", 1, manyFrames));
     std::string format = "csv";
-    app.footer("Formats: csv prints frame,sphere,x,y,z,px,py,pz,charge with floats as %.9g;\n"
-               "hex prints index x y z px py pz charge with floats in C's %a, for exact\n"
-               "comparisons. Bad input: one line on standard error, exit status 2.");
+    app.footer(
+        "Formats: csv prints frame,sphere,x,y,z,px,py,pz,charge with floats as %.9g;\n"
+        "hex prints index x y z px py pz charge with floats in C's %a, for exact\n"
+        "comparisons. Bad input (options or a scene): one line on standard error, exit status\n"
+        "2; a scene that cannot be written: exit status 1, and any earlier file stays as it was.");
     app.add_option("--format", format, "how the spheres are printed (default csv)")
         ->type_name("csv|hex")
         ->check(

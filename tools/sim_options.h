@@ -1,16 +1,20 @@
 #pragma once
 // Command line of brellum-sim: the simulation of the window, run without one.
+#include <optional>
 #include <string>
 
 struct SimOptions {
     long long frames = 0;
-    int spheres = 100;
-    float strength = 10; // fieldAdjuster
-    float arrow = 5;     // arrowLengthener
-    long long every = 0; // 0: print after the last frame only
+    // Given: set as the controls would, before the first frame, on the fresh or loaded scene.
+    std::optional<int> spheres;
+    std::optional<float> strength; // fieldAdjuster
+    std::optional<float> arrow;    // arrowLengthener
+    long long every = 0;           // 0: print after the last frame only
     enum class Format { csv, hex } format = Format::csv;
     std::string kernel; // empty: the fastest
     bool bench = false;
+    std::string load; // a scene to start from instead of the fresh start
+    std::string save; // where to write the scene after the last frame
 };
 
 struct SimCommandLine {

@@ -46,6 +46,7 @@ void Simulation::moveSpheres() {
     for (QVSphere& sphere : sphereArray) {
         sphere.animateOneFrame(boxWidth);
     }
+    ++frame;
 }
 
 void Simulation::step() {

@@ -28,6 +28,7 @@ class Simulation {
     int sphereToFollow = 0;
     bool chaseSphere = false;
     bool colorMapping = false;
+    unsigned long long frame = 0; // frames whose motion step has run
     // The three random sources, each from its own start and drawn only by its own user: new
     // spheres' positions, their charges (the C library's random()), and the chase picks
     // (rand()). Owned here, so that no two simulations share a sequence and a run's state can
