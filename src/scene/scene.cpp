@@ -28,7 +28,9 @@ std::string hexFloat(double value) {
     return text;
 }
 
-json hexTriple(float a, float b, float c) { return json::array({hexFloat(a), hexFloat(b), hexFloat(c)}); }
+json hexTriple(float a, float b, float c) {
+    return json::array({hexFloat(a), hexFloat(b), hexFloat(c)});
+}
 
 std::string readable(const QVSphere& s) {
     char text[160];
@@ -165,7 +167,8 @@ double exactNumber(const json& value, const std::string& where, bool asFloat) {
     const std::string text = value.get<std::string>();
     errno = 0;
     char* end = nullptr;
-    const double number = asFloat ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    const double number =
+        asFloat ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) {
         refuse(where, "\"" + text + "\" is not a number");
     }
@@ -203,7 +206,8 @@ QVSphere readSphere(const json& value, const std::string& where) {
     }
     float position[3];
     float momentum[3];
-    readTriple(value["position"], at(where, "position"), position, 50.0f, "outside the box (-50 to 50)");
+    readTriple(value["position"], at(where, "position"), position, 50.0f,
+               "outside the box (-50 to 50)");
     readTriple(value["momentum"], at(where, "momentum"), momentum, momentumLimit,
                "beyond the momentum limit (1e6)");
     const long long charge = wholeNumber(value["charge"], at(where, "charge"), -2, 2);
@@ -218,11 +222,14 @@ void readCLibraryRandom(const json& value, const std::string& where, CLibraryRan
     expectArray(value["words"], at(where, "words"), CLibraryRandom::degree);
     CLibraryRandom::State state{};
     for (std::size_t i = 0; i < state.words.size(); ++i) {
-        state.words[i] = static_cast<std::int32_t>(wholeNumber(
-            value["words"][i], at(where, "words") + "[" + std::to_string(i) + "]", INT32_MIN, INT32_MAX));
+        state.words[i] = static_cast<std::int32_t>(
+            wholeNumber(value["words"][i], at(where, "words") + "[" + std::to_string(i) + "]",
+                        INT32_MIN, INT32_MAX));
     }
-    state.front = static_cast<int>(wholeNumber(value["front"], at(where, "front"), 0, CLibraryRandom::degree - 1));
-    state.rear = static_cast<int>(wholeNumber(value["rear"], at(where, "rear"), 0, CLibraryRandom::degree - 1));
+    state.front = static_cast<int>(
+        wholeNumber(value["front"], at(where, "front"), 0, CLibraryRandom::degree - 1));
+    state.rear = static_cast<int>(
+        wholeNumber(value["rear"], at(where, "rear"), 0, CLibraryRandom::degree - 1));
     if (!source.setState(state)) {
         refuse(where, "front and rear must be 3 apart");
     }
@@ -234,13 +241,15 @@ void readPositionSource(const json& value, const std::string& where, RandomSourc
     expectArray(value["block"], at(where, "block"), 16);
     for (std::size_t i = 0; i < 4; ++i) {
         source.random_in[i] = static_cast<std::uint32_t>(
-            wholeNumber(value["counter"][i], at(where, "counter") + "[" + std::to_string(i) + "]", 0, UINT32_MAX));
+            wholeNumber(value["counter"][i], at(where, "counter") + "[" + std::to_string(i) + "]",
+                        0, UINT32_MAX));
     }
     for (std::size_t i = 0; i < 16; ++i) {
-        source.random_t[i] = static_cast<std::uint32_t>(
-            wholeNumber(value["block"][i], at(where, "block") + "[" + std::to_string(i) + "]", 0, UINT32_MAX));
+        source.random_t[i] = static_cast<std::uint32_t>(wholeNumber(
+            value["block"][i], at(where, "block") + "[" + std::to_string(i) + "]", 0, UINT32_MAX));
     }
-    source.random_pos = static_cast<int>(wholeNumber(value["remaining"], at(where, "remaining"), 0, 15));
+    source.random_pos =
+        static_cast<int>(wholeNumber(value["remaining"], at(where, "remaining"), 0, 15));
 }
 
 SceneView readView(const json& value) {
@@ -251,7 +260,8 @@ SceneView readView(const json& value) {
     view.distance = exactNumber(value["distance"], "view.distance", false);
     if (std::fabs(view.yawDegrees) > 360 || std::fabs(view.pitchDegrees) > 85 ||
         view.distance < 20 || view.distance > 180) {
-        refuse("view", "outside the orbit's range (yaw within 360, pitch within 85, distance 20 to 180)");
+        refuse("view",
+               "outside the orbit's range (yaw within 360, pitch within 85, distance 20 to 180)");
     }
     return view;
 }
@@ -268,8 +278,9 @@ Scene readSceneJson(const json& root) {
         refuse("version", "expected a whole number");
     }
     if (root["version"] != sceneFormatVersion) {
-        refuse("version", "unknown version " + root["version"].dump() + " (this Brellum reads version " +
-                              std::to_string(sceneFormatVersion) + ")");
+        refuse("version", "unknown version " + root["version"].dump() +
+                              " (this Brellum reads version " + std::to_string(sceneFormatVersion) +
+                              ")");
     }
     Scene scene;
     Simulation& sim = scene.simulation;
@@ -295,7 +306,8 @@ Scene readSceneJson(const json& root) {
     const json& chase = root["chase"];
     expectKeys(chase, "chase", {"on", "sphere", "stepsToGo"});
     sim.chaseSphere = boolean(chase["on"], "chase.on");
-    sim.sphereToFollow = static_cast<int>(wholeNumber(chase["sphere"], "chase.sphere", 0, count - 1));
+    sim.sphereToFollow =
+        static_cast<int>(wholeNumber(chase["sphere"], "chase.sphere", 0, count - 1));
     sim.stepsToGo = static_cast<float>(wholeNumber(chase["stepsToGo"], "chase.stepsToGo", 0, 200));
     sim.colorMapping = boolean(root["planetTextures"], "planetTextures");
 
@@ -336,7 +348,8 @@ json parseStrictly(const std::string& text) {
         std::string what = error.what();
         // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." loses its tag.
         const std::size_t tagEnd = what.find("] ");
-        refuse("", "not valid JSON (" + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)) + ")");
+        refuse("", "not valid JSON (" +
+                       (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)) + ")");
     }
     if (!duplicate.empty()) {
         refuse("", "the key \"" + duplicate + "\" appears twice in one object");
@@ -372,7 +385,8 @@ std::optional<Scene> readSceneFile(const std::string& path, std::string& error) 
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > maxSceneFileBytes) {
-        error = path + ": too large for a scene (over " + std::to_string(maxSceneFileBytes >> 20) + " MiB)";
+        error = path + ": too large for a scene (over " + std::to_string(maxSceneFileBytes >> 20) +
+                " MiB)";
         return std::nullopt;
     }
     if (text.empty()) {

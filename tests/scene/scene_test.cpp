@@ -118,9 +118,11 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
         {"not JSON", "spheres: lots", "not valid JSON"},
         {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
         {"not an object", "[1, 2, 3]", "expected an object"},
-        {"another format", changed([](json& s) { s["format"] = "brellum-picture"; }), "not a Brellum scene"},
+        {"another format", changed([](json& s) { s["format"] = "brellum-picture"; }),
+         "not a Brellum scene"},
         {"unknown version", changed([](json& s) { s["version"] = 2; }), "unknown version 2"},
-        {"version as text", changed([](json& s) { s["version"] = "1"; }), "version: expected a whole number"},
+        {"version as text", changed([](json& s) { s["version"] = "1"; }),
+         "version: expected a whole number"},
         {"missing key", changed([](json& s) { s.erase("chase"); }), "missing \"chase\""},
         {"unknown key", changed([](json& s) { s["gravity"] = true; }), "unknown key \"gravity\""},
         {"unknown sphere key", changed([](json& s) { s["spheres"][1]["mass"] = 1; }),
@@ -130,30 +132,40 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
         {"count 301", changed([](json& s) { s["count"] = 301; }), "count: must be from 1 to 300"},
         {"count and spheres disagree", changed([](json& s) { s["count"] = 2; }),
          "lists 3 spheres, but count says 2"},
-        {"wrong type", changed([](json& s) { s["strength"] = 10; }), "strength: expected a number written as text"},
-        {"not a number", changed([](json& s) { s["strength"] = "ten"; }), "\"ten\" is not a number"},
-        {"NaN", changed([](json& s) { s["spheres"][0]["position"][0] = "nan"; }), "not a finite number"},
+        {"wrong type", changed([](json& s) { s["strength"] = 10; }),
+         "strength: expected a number written as text"},
+        {"not a number", changed([](json& s) { s["strength"] = "ten"; }),
+         "\"ten\" is not a number"},
+        {"NaN", changed([](json& s) { s["spheres"][0]["position"][0] = "nan"; }),
+         "not a finite number"},
         {"infinity", changed([](json& s) { s["arrowLength"] = "inf"; }), "not a finite number"},
-        {"overflows a float", changed([](json& s) { s["radius"] = "1e39"; }), "not a finite number"},
+        {"overflows a float", changed([](json& s) { s["radius"] = "1e39"; }),
+         "not a finite number"},
         {"outside the box", changed([](json& s) { s["spheres"][2]["position"][1] = "0x1.98p+5"; }),
          "spheres[2].position[1]: lies outside the box"},
         {"huge momentum", changed([](json& s) { s["spheres"][0]["momentum"][2] = "-1e7"; }),
          "beyond the momentum limit"},
         {"charge 0", changed([](json& s) { s["spheres"][0]["charge"] = 0; }), "must not be 0"},
         {"charge 3", changed([](json& s) { s["spheres"][0]["charge"] = 3; }), "from -2 to 2"},
-        {"charge 1.5", changed([](json& s) { s["spheres"][0]["charge"] = 1.5; }), "expected a whole number"},
-        {"followed sphere gone", changed([](json& s) { s["chase"]["sphere"] = 3; }), "chase.sphere: must be from 0 to 2"},
-        {"glide beyond 200", changed([](json& s) { s["chase"]["stepsToGo"] = 201; }), "chase.stepsToGo"},
+        {"charge 1.5", changed([](json& s) { s["spheres"][0]["charge"] = 1.5; }),
+         "expected a whole number"},
+        {"followed sphere gone", changed([](json& s) { s["chase"]["sphere"] = 3; }),
+         "chase.sphere: must be from 0 to 2"},
+        {"glide beyond 200", changed([](json& s) { s["chase"]["stepsToGo"] = 201; }),
+         "chase.stepsToGo"},
         {"chase switch", changed([](json& s) { s["chase"]["on"] = 1; }), "expected true or false"},
         {"position list too short", changed([](json& s) { s["spheres"][0]["position"].erase(2); }),
          "expected a list of 3"},
         {"random taps", changed([](json& s) { s["randomSources"]["charges"]["rear"] = 2; }),
          "front and rear must be 3 apart"},
-        {"counter word", changed([](json& s) { s["randomSources"]["positions"]["counter"][3] = -1; }),
+        {"counter word",
+         changed([](json& s) { s["randomSources"]["positions"]["counter"][3] = -1; }),
          "counter[3]"},
-        {"block position", changed([](json& s) { s["randomSources"]["positions"]["remaining"] = 16; }),
+        {"block position",
+         changed([](json& s) { s["randomSources"]["positions"]["remaining"] = 16; }),
          "remaining: must be from 0 to 15"},
-        {"view zoomed too far", changed([](json& s) { s["view"]["distance"] = "0x1p+10"; }), "distance 20 to 180"},
+        {"view zoomed too far", changed([](json& s) { s["view"]["distance"] = "0x1p+10"; }),
+         "distance 20 to 180"},
         {"negative frame", changed([](json& s) { s["frame"] = -1; }), "frame: must be from 0"},
     };
     for (const Case& c : cases) {
@@ -165,7 +177,7 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
 }
 
 class SceneFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/brellum-scene-test-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -197,9 +209,9 @@ TEST_F(SceneFolder, FilesThatCannotBeScenes) {
         std::string file;
         const char* says;
     };
-    for (const Case& c : {Case{path("missing.json"), "cannot be read"}, Case{path("empty.json"), "empty"},
-                          Case{path("huge.json"), "too large"}, Case{folder_, "not a file"},
-                          Case{path("bad.json"), "not valid JSON"}}) {
+    for (const Case& c : {Case{path("missing.json"), "cannot be read"},
+                          Case{path("empty.json"), "empty"}, Case{path("huge.json"), "too large"},
+                          Case{folder_, "not a file"}, Case{path("bad.json"), "not valid JSON"}}) {
         std::string error;
         EXPECT_FALSE(readSceneFile(c.file, error).has_value()) << c.file;
         EXPECT_EQ(error.rfind(c.file + ": ", 0), 0u) << "names the file: " << error;
@@ -210,7 +222,8 @@ TEST_F(SceneFolder, FilesThatCannotBeScenes) {
 TEST_F(SceneFolder, SavedFileReadsBack) {
     const Simulation sim = busyRun(10);
     std::string error;
-    ASSERT_TRUE(writeFileAtomically(path("run.json"), sceneText(sim, std::nullopt), error)) << error;
+    ASSERT_TRUE(writeFileAtomically(path("run.json"), sceneText(sim, std::nullopt), error))
+        << error;
     const std::optional<Scene> scene = readSceneFile(path("run.json"), error);
     ASSERT_TRUE(scene.has_value()) << error;
     expectSameState(scene->simulation, sim);
@@ -228,7 +241,8 @@ TEST_F(SceneFolder, AFailedSaveLeavesTheOldFileAsItWas) {
     rlimit small = previous;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = writeFileAtomically(path("run.json"), sceneText(busyRun(5), std::nullopt), error);
+    const bool saved =
+        writeFileAtomically(path("run.json"), sceneText(busyRun(5), std::nullopt), error);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(saved);
