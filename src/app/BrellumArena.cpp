@@ -249,6 +249,16 @@ void BrellumArena::stepFrame() {
     }
 }
 
+void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
+    whileOpen([&](Simulation& sim) {
+        const InteractionFunction kernel = sim.kernel;
+        sim = state;
+        sim.kernel = kernel;
+        orbit_ = orbit;
+        viewDirection_ = ViewDirectionGuard{};
+    });
+}
+
 QImage BrellumArena::grabPicture() {
     return surface_->grabPicture();
 }

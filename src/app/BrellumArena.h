@@ -66,6 +66,10 @@ class BrellumArena : public QWidget {
     bool isPaused() const { return paused_; }
     void stepFrame();
 
+    // Puts the arena into `state`, as if it had run to it: the next frame continues from there.
+    // The camera's remembered viewing direction starts afresh, as in a new window.
+    void restore(const Simulation& state, const CameraOrbit& orbit);
+
     // The picture the view shows now, as it was last presented.
     QImage grabPicture();
 

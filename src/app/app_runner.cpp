@@ -5,6 +5,7 @@
 #include "control_panel.h"
 #include "gl_headers.h"
 #include "resource_folder.h"
+#include "scene_commands.h"
 #include "window_commands.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <X11/Xlib.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -103,6 +105,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     window->installEventFilter(arena);
     bindReadouts(window);
     new WindowCommands(window, arena);
+    new SceneCommands(window, arena);
     return window;
 }
 
@@ -130,6 +133,8 @@ int runBrellum(int argc, char** argv) {
         return 1;
     }
     provideRuntimeFolder();
+    // Past a file-size limit a save should fail and say so, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     glutInit(&argc, argv); // freeglut's shapes refuse to draw without it
 
@@ -138,6 +143,14 @@ int runBrellum(int argc, char** argv) {
     if (window == nullptr) {
         std::fprintf(stderr, "brellum: %s\n", qPrintable(error));
         return 1;
+    }
+    if (!line.scenePath.isEmpty()) {
+        const QString sceneError = window->findChild<SceneCommands*>()->openScene(line.scenePath);
+        if (!sceneError.isEmpty()) {
+            std::fprintf(stderr, "brellum: %s\n", qPrintable(sceneError));
+            delete window;
+            return 1;
+        }
     }
     window->show();
     arenaOf(window)->awakeFromNib();

@@ -2,6 +2,8 @@
 
 #include "gl_headers.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPixmap>
@@ -72,6 +74,24 @@ QImage ArenaSurface::grabPicture() {
         return {};
     }
     return shownOn->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+bool ArenaSurface::event(QEvent* event) {
+    // A file dragged over the view is welcome; the window decides what it means.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QList<QUrl> urls = drop->mimeData() ? drop->mimeData()->urls() : QList<QUrl>{};
+        if (urls.isEmpty() || !urls.first().isLocalFile()) {
+            return QWindow::event(event);
+        }
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop) {
+            emit fileDropped(urls.first().toLocalFile());
+        }
+        return true;
+    }
+    return QWindow::event(event);
 }
 
 void ArenaSurface::mousePressEvent(QMouseEvent* event) {

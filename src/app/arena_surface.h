@@ -33,8 +33,11 @@ class ArenaSurface : public QWindow {
     void dragged(QPointF byPixels);
     void wheeled(double notches);
     void doubleClicked();
+    // A local file was dropped on the view.
+    void fileDropped(const QString& path);
 
   protected:
+    bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent*) override {}
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -13,6 +13,10 @@ BrellumCommandLine parseBrellumCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("scene"),
+        QStringLiteral("A saved scene to open instead of the fresh start."),
+        QStringLiteral("[scene]"));
 
     BrellumCommandLine line;
     if (!parser.parse(arguments)) {
@@ -26,10 +30,12 @@ BrellumCommandLine parseBrellumCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(version)) {
         line.outcome = BrellumCommandLine::Outcome::answered;
         line.message = QStringLiteral("brellum " BRELLUM_VERSION "\n");
-    } else if (!parser.positionalArguments().isEmpty()) {
+    } else if (parser.positionalArguments().size() > 1) {
         line.outcome = BrellumCommandLine::Outcome::refused;
-        line.message = QStringLiteral("unexpected argument '%1' (try --help)")
-                           .arg(parser.positionalArguments().first());
+        line.message = QStringLiteral("unexpected argument '%1': one scene at most (try --help)")
+                           .arg(parser.positionalArguments().at(1));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        line.scenePath = parser.positionalArguments().first();
     }
     return line;
 }

@@ -10,6 +10,7 @@ struct BrellumCommandLine {
         refused,  // bad input: print `message` (one line) on standard error, exit 2
     } outcome = Outcome::run;
     QString message;
+    QString scenePath; // a scene to open instead of the fresh start; empty for none
 };
 
 // Reads the arguments (the program name first). Needs no display and no application object.

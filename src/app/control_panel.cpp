@@ -1,13 +1,18 @@
 #include "control_panel.h"
 
 #include "control_value.h"
+#include "simulation.h"
 
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +52,11 @@ void showValue(QLabel* label, const QAbstractSlider* slider) {
     label->setText(QString::number(sliderValue(slider), 'f', decimals));
 }
 
+QLabel* readoutOf(QWidget* window, const QAbstractSlider* slider) {
+    const QString readoutName = slider->property("readout").toString();
+    return readoutName.isEmpty() ? nullptr : window->findChild<QLabel*>(readoutName);
+}
+
 } // namespace
 
 QString checkControls(QWidget* window, const QString& uiPath) {
@@ -71,13 +81,45 @@ QString checkControls(QWidget* window, const QString& uiPath) {
 
 void bindReadouts(QWidget* window) {
     for (QAbstractSlider* slider : window->findChildren<QAbstractSlider*>()) {
-        const QString readoutName = slider->property("readout").toString();
-        QLabel* label = readoutName.isEmpty() ? nullptr : window->findChild<QLabel*>(readoutName);
+        QLabel* label = readoutOf(window, slider);
         if (label == nullptr) {
             continue;
         }
         showValue(label, slider);
         QObject::connect(slider, &QAbstractSlider::valueChanged, label,
                          [label, slider] { showValue(label, slider); });
+    }
+}
+
+void showSimulationValues(QWidget* window, const Simulation& sim) {
+    const std::pair<const char*, double> sliders[] = {
+        {"arrowLengthSlider", sim.arrowLengthener},
+        {"fieldStrengthSlider", sim.fieldAdjuster},
+        {"radiusSlider", sim.sphereRadius},
+        {"sphereCountSlider", sim.numberOfSpheres},
+    };
+    for (const auto& [name, value] : sliders) {
+        auto* slider = window->findChild<QAbstractSlider*>(QString::fromLatin1(name));
+        if (slider == nullptr) {
+            continue;
+        }
+        bool scaled = false;
+        const double scale = slider->property("valueScale").toDouble(&scaled);
+        const QSignalBlocker quiet(slider);
+        slider->setValue(
+            static_cast<int>(std::lround(value * (scaled && scale != 0 ? scale : 1.0))));
+        if (QLabel* label = readoutOf(window, slider)) {
+            showValue(label, slider);
+        }
+    }
+    const std::pair<const char*, bool> switches[] = {
+        {"chaseCameraCheckBox", sim.chaseSphere},
+        {"planetTexturesCheckBox", sim.colorMapping},
+    };
+    for (const auto& [name, on] : switches) {
+        if (auto* box = window->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(on);
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+class Simulation;
 
 struct ControlBinding {
     const char* objectName;
@@ -29,3 +30,7 @@ QString checkControls(QWidget* window, const QString& uiPath);
 // Keeps the label named by each slider's "readout" property showing the slider's value, scaled
 // by its "valueScale" property and printed with its "decimals".
 void bindReadouts(QWidget* window);
+
+// Moves the six valued controls to the simulation's values (the nearest a slider can show)
+// without sending their actions, so nothing in the simulation changes; readouts follow.
+void showSimulationValues(QWidget* window, const Simulation& sim);

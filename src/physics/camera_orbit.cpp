@@ -16,6 +16,12 @@ void CameraOrbit::reset() {
     *this = CameraOrbit{};
 }
 
+void CameraOrbit::setView(double yawDegrees, double pitchDegrees, double distance) {
+    reset();
+    orbitBy(yawDegrees, pitchDegrees);
+    distance_ = std::clamp(distance, minDistance, maxDistance);
+}
+
 double CameraOrbit::farPlane() const {
     // Nothing drawn lies farther than 55 * sqrt(3) < 100 from the centre of the box: the
     // outline's corners are at 51 on every axis, and a sphere of the largest radius (5) on a

@@ -13,6 +13,8 @@ class CameraOrbit {
     // between 20 and 180 box units.
     void zoomBy(double steps);
     void reset();
+    // Puts the view where a saved scene had it, within the same limits.
+    void setView(double yawDegrees, double pitchDegrees, double distance);
     bool isWrittenHome() const { return yaw_ == 0 && pitch_ == 0 && distance_ == 100; }
 
     CameraPose homeView() const;

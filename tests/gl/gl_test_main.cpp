@@ -4,6 +4,7 @@
 #include "gl_headers.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     provideRuntimeFolder();
+    // Settings (recent scenes) go to a test folder, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     glutInit(&argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,6 @@
 // The real program, started as a user starts it.
 #include "../support/process_run.h"
+#include "scene.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -7,9 +8,11 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -34,8 +37,28 @@ long windowPid(Display* display, Window window) {
     return pid;
 }
 
-// Asks the top-level window called `title` of process `pid` to close, as a window manager's
-// close button does.
+// A window's title as the toolkit sets it (_NET_WM_NAME, UTF-8); XFetchName would miss any
+// title that is not plain Latin-1.
+std::string windowTitle(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 256,
+                           False, XInternAtom(display, "UTF8_STRING", False), &type, &format,
+                           &items, &after, &data) == Success &&
+        data != nullptr) {
+        title.assign(reinterpret_cast<char*>(data), items);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return title;
+}
+
+// Asks the top-level window of process `pid` whose title starts with `title` to close, as a window
+// manager's close button does.
 bool requestClose(const char* title, long pid) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -47,20 +70,17 @@ bool requestClose(const char* title, long pid) {
     bool sent = false;
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
     for (unsigned i = 0; i < count && !sent; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name != nullptr) {
-            if (std::strcmp(name, title) == 0 && windowPid(display, children[i]) == pid) {
-                XEvent event{};
-                event.xclient.type = ClientMessage;
-                event.xclient.window = children[i];
-                event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-                event.xclient.format = 32;
-                event.xclient.data.l[0] =
-                    static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-                event.xclient.data.l[1] = CurrentTime;
-                sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
-            }
-            XFree(name);
+        if (windowTitle(display, children[i]).rfind(title, 0) == 0 &&
+            windowPid(display, children[i]) == pid) {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = children[i];
+            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+            event.xclient.format = 32;
+            event.xclient.data.l[0] =
+                static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+            event.xclient.data.l[1] = CurrentTime;
+            sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
         }
     }
     if (children != nullptr) {
@@ -118,6 +138,33 @@ TEST(Program, ClosingTheWindowEndsTheProgramCleanly) {
     EXPECT_EQ(brellum.exitCode(), 0);
     EXPECT_EQ(brellum.readAllStandardError(), QByteArray());
     EXPECT_EQ(brellum.readAllStandardOutput(), QByteArray());
+}
+
+TEST(Program, OpensASceneNamedOnTheCommandLine) {
+    QTemporaryDir folder;
+    const QString scene = folder.filePath(QStringLiteral("gathering.json"));
+    Simulation sim;
+    sim.numberAdjust(42);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(scene.toStdString(), sceneText(sim, std::nullopt), error));
+    QProcess brellum;
+    brellum.start(BRELLUM_PATH, {scene});
+    ASSERT_TRUE(brellum.waitForStarted(5000));
+    QTest::qWait(1500);
+    ASSERT_EQ(brellum.state(), QProcess::Running) << brellum.readAllStandardError().toStdString();
+    // The window is named after the scene.
+    EXPECT_TRUE(requestClose("gathering.json", static_cast<long>(brellum.processId())));
+    if (!brellum.waitForFinished(20000)) {
+        brellum.kill();
+        brellum.waitForFinished();
+    }
+
+    const ProcessResult bad =
+        runCommand(std::string(BRELLUM_PATH) + " " +
+                   folder.filePath(QStringLiteral("missing.json")).toStdString());
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(countLines(bad.err), 1u) << bad.err;
+    EXPECT_NE(bad.err.find("missing.json"), std::string::npos) << bad.err;
 }
 
 TEST(Program, WithoutADisplayItSaysSoAndExits) {

@@ -1,5 +1,6 @@
 // Scene files: a saved run reads back as the same state and resumes bit for bit; anything that
 // is not a usable scene is refused with a reason.
+#include "../support/same_state.h"
 #include "scene.h"
 
 #include <gtest/gtest.h>
@@ -34,22 +35,6 @@ Simulation busyRun(int frames) {
         }
     }
     return sim;
-}
-
-void expectSameState(const Simulation& a, const Simulation& b) {
-    EXPECT_EQ(a.sphereArray, b.sphereArray);
-    EXPECT_EQ(a.numberOfSpheres, b.numberOfSpheres);
-    EXPECT_EQ(a.arrowLengthener, b.arrowLengthener);
-    EXPECT_EQ(a.fieldAdjuster, b.fieldAdjuster);
-    EXPECT_EQ(a.sphereRadius, b.sphereRadius);
-    EXPECT_EQ(a.chaseSphere, b.chaseSphere);
-    EXPECT_EQ(a.sphereToFollow, b.sphereToFollow);
-    EXPECT_EQ(a.stepsToGo, b.stepsToGo);
-    EXPECT_EQ(a.colorMapping, b.colorMapping);
-    EXPECT_EQ(a.frame, b.frame);
-    EXPECT_EQ(a.positionSource, b.positionSource);
-    EXPECT_EQ(a.chargeSource, b.chargeSource);
-    EXPECT_EQ(a.chaseSource, b.chaseSource);
 }
 
 Scene parsed(const std::string& text) {

@@ -1,0 +1,197 @@
+#include "scene_commands.h"
+
+#include "BrellumArena.h"
+#include "arena_surface.h"
+#include "control_panel.h"
+#include "scene.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+const char* const recentKey = "scenes/recent";
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Brellum"), QStringLiteral("brellum"));
+}
+
+// The first local file among dragged URLs, or an empty string.
+QString droppedFile(const QMimeData* data) {
+    if (data != nullptr) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile()) {
+                return url.toLocalFile();
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+SceneCommands::SceneCommands(QWidget* window, BrellumArena* arena)
+    : QObject(window), window_(window), arena_(arena) {
+    lastFolder_ = QDir::homePath();
+    const auto connectAction = [&](const char* name, auto slot) {
+        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name))) {
+            connect(action, &QAction::triggered, this, slot);
+        }
+    };
+    connectAction("actionOpenScene", &SceneCommands::openSceneFromDialog);
+    connectAction("actionSaveScene", &SceneCommands::saveSceneFromDialog);
+    connectAction("actionRestart", &SceneCommands::restart);
+    recentMenu_ = window->findChild<QMenu*>(QStringLiteral("recentScenesMenu"));
+    if (recentMenu_ != nullptr) {
+        connect(recentMenu_, &QMenu::aboutToShow, this, &SceneCommands::fillRecentMenu);
+    }
+    // A scene file dropped anywhere on the window, the view included, is opened.
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+    connect(arena->surface(), &ArenaSurface::fileDropped, this, &SceneCommands::openSceneOrSayWhy);
+}
+
+QString SceneCommands::openScene(const QString& path) {
+    if (arena_->simulation() == nullptr) {
+        return tr("The window is closed.");
+    }
+    std::string error;
+    const std::optional<Scene> scene = readSceneFile(path.toStdString(), error);
+    if (!scene) {
+        return tr("Cannot open the scene %1").arg(QString::fromStdString(error));
+    }
+    CameraOrbit orbit;
+    if (scene->view) {
+        orbit.setView(scene->view->yawDegrees, scene->view->pitchDegrees, scene->view->distance);
+    }
+    arena_->restore(scene->simulation, orbit);
+    showSimulationValues(window_, scene->simulation);
+    remember(path);
+    showSceneName(path);
+    return {};
+}
+
+QString SceneCommands::saveScene(const QString& path) {
+    const Simulation* sim = arena_->simulation();
+    if (sim == nullptr) {
+        return tr("The window is closed.");
+    }
+    const CameraOrbit& orbit = arena_->orbit();
+    const std::string text =
+        sceneText(*sim, SceneView{orbit.yawDegrees(), orbit.pitchDegrees(), orbit.distance()});
+    // The old file is replaced only once the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        return tr("The scene could not be saved to %1: %2. Any file that was there is unchanged.")
+            .arg(path, file.errorString());
+    }
+    remember(path);
+    showSceneName(path);
+    return {};
+}
+
+void SceneCommands::restart() {
+    if (arena_->simulation() == nullptr) {
+        return;
+    }
+    const Simulation fresh;
+    arena_->restore(fresh, CameraOrbit{});
+    showSimulationValues(window_, fresh);
+    showSceneName({});
+}
+
+QStringList SceneCommands::recentScenes() const {
+    return settings().value(QString::fromLatin1(recentKey)).toStringList();
+}
+
+void SceneCommands::remember(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentScenes();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > maxRecentScenes) {
+        recent.removeLast();
+    }
+    settings().setValue(QString::fromLatin1(recentKey), recent);
+    lastFolder_ = QFileInfo(absolute).absolutePath();
+}
+
+void SceneCommands::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent = recentScenes();
+    for (const QString& path : recent) {
+        QAction* action = recentMenu_->addAction(QFileInfo(path).fileName());
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { openSceneOrSayWhy(path); });
+    }
+    if (recent.isEmpty()) {
+        recentMenu_->addAction(tr("No recent scenes"))->setEnabled(false);
+    }
+}
+
+void SceneCommands::showSceneName(const QString& path) {
+    window_->setWindowTitle(path.isEmpty() ? QStringLiteral("Brellum")
+                                           : tr("%1 — Brellum").arg(QFileInfo(path).fileName()));
+}
+
+void SceneCommands::openSceneOrSayWhy(const QString& path) {
+    const QString error = openScene(path);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(window_, tr("Open Scene"), error);
+    }
+}
+
+void SceneCommands::openSceneFromDialog() {
+    // The dialog is modal; the frame timer keeps running underneath it.
+    const QString path = QFileDialog::getOpenFileName(window_, tr("Open Scene"), lastFolder_,
+                                                      tr("Brellum scenes (*.json);;All files (*)"));
+    if (!path.isEmpty()) {
+        openSceneOrSayWhy(path);
+    }
+}
+
+void SceneCommands::saveSceneFromDialog() {
+    QString path = QFileDialog::getSaveFileName(
+        window_, tr("Save Scene"), QDir(lastFolder_).filePath(QStringLiteral("scene.json")),
+        tr("Brellum scenes (*.json)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".json");
+    }
+    const QString error = saveScene(path);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(window_, tr("Save Scene"), error);
+    }
+}
+
+bool SceneCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty()) {
+            return false;
+        }
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop) {
+            openSceneOrSayWhy(path);
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The window's scene commands: open a saved scene (from a dialog, the recent list, a file
+// dropped on the window, or the command line), save the running one, and restart from the
+// fresh start. Opening or restarting moves the controls to the new values without sending
+// their actions, and a scene that cannot be used leaves the running one untouched.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class BrellumArena;
+class QMenu;
+class QWidget;
+
+class SceneCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    SceneCommands(QWidget* window, BrellumArena* arena);
+
+    // Each returns why it could not be done, in one sentence, or an empty string.
+    QString openScene(const QString& path);
+    QString saveScene(const QString& path);
+    void restart();
+
+    // Most recent first; at most maxRecentScenes.
+    QStringList recentScenes() const;
+    static constexpr int maxRecentScenes = 8;
+
+  public slots:
+    void openSceneFromDialog();
+    void saveSceneFromDialog();
+    // Opens a scene and says so in a message box when it cannot.
+    void openSceneOrSayWhy(const QString& path);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void remember(const QString& path);
+    void fillRecentMenu();
+    void showSceneName(const QString& path);
+
+    QWidget* window_;
+    BrellumArena* arena_;
+    QMenu* recentMenu_ = nullptr;
+    QString lastFolder_;
+};
