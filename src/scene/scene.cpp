@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <initializer_list>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 namespace {
 
@@ -28,8 +31,8 @@ std::string hexFloat(double value) {
     return text;
 }
 
-json hexTriple(float a, float b, float c) {
-    return json::array({hexFloat(a), hexFloat(b), hexFloat(c)});
+ordered_json hexTriple(float a, float b, float c) {
+    return ordered_json::array({hexFloat(a), hexFloat(b), hexFloat(c)});
 }
 
 std::string readable(const QVSphere& s) {
@@ -39,7 +42,25 @@ std::string readable(const QVSphere& s) {
     return text;
 }
 
-json cLibraryRandomJson(const CLibraryRandom& source) {
+// Lists of plain numbers on one line each, as a person would write them.
+std::string withCompactNumberLists(const std::string& text) {
+    static const std::regex numberList(R"(\[\s*(-?\d+(,\s*-?\d+)*)\s*\])");
+    std::string compact;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), numberList), end; it != end; ++it) {
+        compact.append(from, (*it)[0].first);
+        std::string numbers = (*it)[1].str();
+        numbers.erase(std::remove_if(numbers.begin(), numbers.end(),
+                                     [](char c) { return c == ' ' || c == '\n'; }),
+                      numbers.end());
+        compact += "[" + std::regex_replace(numbers, std::regex(","), ", ") + "]";
+        from = (*it)[0].second;
+    }
+    compact.append(from, text.cend());
+    return compact;
+}
+
+ordered_json cLibraryRandomJson(const CLibraryRandom& source) {
     const CLibraryRandom::State& state = source.state();
     return {{"words", state.words}, {"front", state.front}, {"rear", state.rear}};
 }
@@ -47,7 +68,7 @@ json cLibraryRandomJson(const CLibraryRandom& source) {
 } // namespace
 
 std::string sceneText(const Simulation& sim, const std::optional<SceneView>& view) {
-    json scene = {
+    ordered_json scene = {
         {"format", formatName},
         {"version", sceneFormatVersion},
         {"frame", sim.frame},
@@ -74,7 +95,7 @@ std::string sceneText(const Simulation& sim, const std::optional<SceneView>& vie
                          {"distance", hexFloat(view->distance)}};
     }
     // One sphere to a line, so the file reads and diffs well.
-    std::string text = scene.dump(2);
+    std::string text = withCompactNumberLists(scene.dump(2));
     text.erase(text.rfind('}'));
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
         text.pop_back();
@@ -82,7 +103,7 @@ std::string sceneText(const Simulation& sim, const std::optional<SceneView>& vie
     text += ",\n  \"spheres\": [";
     for (std::size_t i = 0; i < sim.sphereArray.size(); ++i) {
         const QVSphere& s = sim.sphereArray[i];
-        const json sphere = {{"position", hexTriple(s.x(), s.y(), s.z())},
+        const ordered_json sphere = {{"position", hexTriple(s.x(), s.y(), s.z())},
                              {"momentum", hexTriple(s.px(), s.py(), s.pz())},
                              {"charge", s.electricCharge()},
                              {"readable", readable(s)}};
