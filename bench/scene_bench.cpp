@@ -19,7 +19,9 @@ Simulation busyRun() {
     return sim;
 }
 
-std::string scenePath() { return "/tmp/brellum-scene-bench-" + std::to_string(getpid()) + ".json"; }
+std::string scenePath() {
+    return "/tmp/brellum-scene-bench-" + std::to_string(getpid()) + ".json";
+}
 
 void saveScene(benchmark::State& state) {
     const Simulation sim = busyRun();

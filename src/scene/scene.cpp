@@ -104,9 +104,9 @@ std::string sceneText(const Simulation& sim, const std::optional<SceneView>& vie
     for (std::size_t i = 0; i < sim.sphereArray.size(); ++i) {
         const QVSphere& s = sim.sphereArray[i];
         const ordered_json sphere = {{"position", hexTriple(s.x(), s.y(), s.z())},
-                             {"momentum", hexTriple(s.px(), s.py(), s.pz())},
-                             {"charge", s.electricCharge()},
-                             {"readable", readable(s)}};
+                                     {"momentum", hexTriple(s.px(), s.py(), s.pz())},
+                                     {"charge", s.electricCharge()},
+                                     {"readable", readable(s)}};
         text += (i == 0 ? "\n    " : ",\n    ") + sphere.dump();
     }
     text += "\n  ]\n}\n";
