@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,18 @@ bool displayReachable(QByteArray& why) {
 }
 
 } // namespace
+
+void initialiseProgram() {
+    // Mesa's software rasteriser bins every frame's triangles into blocks it mallocs while the
+    // frame is drawn and frees at the buffer swap. With glibc's default thresholds the heap is
+    // grown by tens of megabytes and trimmed back every frame (thousands of page faults each
+    // frame, the textured look at a fifth of its speed). The program keeps its heap instead:
+    // freed memory is trimmed only past 256 MiB, and only blocks of 32 MiB or more get their
+    // own mapping. This also fixes the thresholds that glibc would otherwise move with every
+    // large free, so the speed no longer depends on what ran before.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
 
 void provideRuntimeFolder() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -127,6 +140,7 @@ int runBrellum(int argc, char** argv) {
         std::fprintf(stderr, "brellum: %s\n", qPrintable(line.message));
         return 2;
     }
+    initialiseProgram();
     QByteArray why;
     if (!displayReachable(why)) {
         std::fprintf(stderr, "brellum: %s\n", why.constData());

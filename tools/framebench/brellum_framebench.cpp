@@ -109,15 +109,59 @@ void report(const FrameTiming& p, int spheres, Look look, bool recorded, double 
                 ms(p.drawing), ms(p.motion), ms(p.present), firstFrameMs);
 }
 
+struct Case {
+    int spheres;
+    Look look;
+    bool recorded;
+};
+
+const Case cases[] = {{300, Look::empty, true},    {100, Look::plain, true},
+                      {100, Look::textured, true}, {300, Look::plain, true},
+                      {300, Look::textured, true}, {300, Look::plain, false},
+                      {300, Look::textured, false}};
+
+// Runs every case in a fresh process of its own, so no case inherits another's heap.
+int runEachCaseAlone(const char* self, double seconds) {
+    int status = 0;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        std::fflush(stdout);
+        const std::string command = std::string("'") + self + "' --seconds " +
+                                    std::to_string(seconds) + " --case " + std::to_string(index) +
+                                    (index == 0 ? "" : " --quiet");
+        status |= std::system(command.c_str());
+    }
+    return status == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     double seconds = 2.0;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) {
-            seconds = std::strtod(argv[i + 1], nullptr);
+    int onlyCase = -1;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            seconds = std::strtod(argv[++i], nullptr);
+        } else if (std::strcmp(argv[i], "--case") == 0 && i + 1 < argc) {
+            onlyCase = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--quiet") == 0) {
+            quiet = true;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: brellum-framebench [--seconds S] [--case N]\n"
+                        "Frames per second of the real window, phase by phase, each case in a\n"
+                        "fresh process; --case N runs case N (0 to %zu) in this one.\n",
+                        std::size(cases) - 1);
+            return 0;
         }
     }
+    if (onlyCase < 0) {
+        return runEachCaseAlone(argv[0], seconds);
+    }
+    if (onlyCase >= static_cast<int>(std::size(cases))) {
+        std::fprintf(stderr, "brellum-framebench: --case takes 0 to %zu\n", std::size(cases) - 1);
+        return 2;
+    }
+    initialiseProgram();
     provideRuntimeFolder();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -139,28 +183,19 @@ int main(int argc, char** argv) {
     arena->drawRect();
     glFinish();
     const double firstFrameMs = secondsSinceProcessStart() * 1000.0;
-    const GLubyte* renderer = glGetString(GL_RENDERER);
-    std::printf("# renderer: %s, view 800x800, %.1f s per case\n",
-                renderer ? reinterpret_cast<const char*>(renderer) : "?", seconds);
-
-    const struct {
-        int spheres;
-        Look look;
-        bool recorded;
-    } cases[] = {{300, Look::empty, true},    {100, Look::plain, true},
-                 {100, Look::textured, true}, {300, Look::plain, true},
-                 {300, Look::textured, true}, {300, Look::plain, false},
-                 {300, Look::textured, false}};
-    for (const auto& c : cases) {
-        Simulation& sim = *arena->simulation();
-        sim.numberAdjust(c.spheres);
-        sim.colorMapping = c.look == Look::textured;
-        arena->sphereShapes().setRecording(c.recorded);
-        const FrameTiming timing = c.look == Look::empty
-                                       ? runEmptyFrames(*arena->surface(), seconds)
-                                       : runFrames(*arena, seconds);
-        report(timing, c.spheres, c.look, c.recorded, firstFrameMs);
+    if (!quiet) {
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        std::printf("# renderer: %s, view 800x800, %.1f s per case, each in a fresh process\n",
+                    renderer ? reinterpret_cast<const char*>(renderer) : "?", seconds);
     }
+    const Case& c = cases[onlyCase];
+    Simulation& sim = *arena->simulation();
+    sim.numberAdjust(c.spheres);
+    sim.colorMapping = c.look == Look::textured;
+    arena->sphereShapes().setRecording(c.recorded);
+    const FrameTiming timing = c.look == Look::empty ? runEmptyFrames(*arena->surface(), seconds)
+                                                     : runFrames(*arena, seconds);
+    report(timing, c.spheres, c.look, c.recorded, firstFrameMs);
     delete window;
     return 0;
 }
