@@ -2,6 +2,7 @@
 # every test. Both install what they need first.
 #   make check    the main test suite only, without the sanitizer and fuzz passes
 #   make bench    the performance figures of the README
+#   make package  a Debian package of the programs, in the build folder
 #   make format   applies .clang-format to every C++ file
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -9,7 +10,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test check check-format format bench clean
+.PHONY: all deps configure build run test check check-format format bench package clean
 
 all: build
 
@@ -42,6 +43,9 @@ check-format: deps
 
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	@bash scripts/run-bench $(BUILD_DIR)

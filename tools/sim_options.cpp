@@ -69,7 +69,6 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     SimOptions& o = line.options;
     CLI::App app("Runs Brellum's simulation without a window and prints the spheres.",
                  "brellum-sim");
-    app.get_formatter()->label("Usage", "usage");
     app.get_formatter()->column_width(24);
     app.set_version_flag("--version", "brellum-sim " BRELLUM_VERSION);
 

@@ -7,6 +7,7 @@
 #include "resource_folder.h"
 #include "scene_commands.h"
 #include "window_commands.h"
+#include "window_layout.h"
 
 #include <QApplication>
 #include <QFile>
@@ -166,9 +167,11 @@ int runBrellum(int argc, char** argv) {
             return 1;
         }
     }
+    restoreWindowLayout(window);
     window->show();
     arenaOf(window)->awakeFromNib();
     const int status = app.exec();
+    saveWindowLayout(window);
     delete window;
     return status;
 }

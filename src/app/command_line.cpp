@@ -26,7 +26,7 @@ BrellumCommandLine parseBrellumCommandLine(const QStringList& arguments) {
         line.outcome = BrellumCommandLine::Outcome::answered;
         // The parser names the program from the running application; there is none yet.
         line.message = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S*")),
-                                                 QStringLiteral("usage: brellum"));
+                                                 QStringLiteral("Usage: brellum"));
     } else if (parser.isSet(version)) {
         line.outcome = BrellumCommandLine::Outcome::answered;
         line.message = QStringLiteral("brellum " BRELLUM_VERSION "\n");

@@ -4,6 +4,7 @@
 #include "arena_surface.h"
 #include "control_panel.h"
 #include "scene.h"
+#include "window_layout.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,16 +16,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
 
 const char* const recentKey = "scenes/recent";
-
-QSettings settings() {
-    return QSettings(QStringLiteral("Brellum"), QStringLiteral("brellum"));
-}
 
 // The first local file among dragged URLs, or an empty string.
 QString droppedFile(const QMimeData* data) {
@@ -42,7 +38,6 @@ QString droppedFile(const QMimeData* data) {
 
 SceneCommands::SceneCommands(QWidget* window, BrellumArena* arena)
     : QObject(window), window_(window), arena_(arena) {
-    lastFolder_ = QDir::homePath();
     const auto connectAction = [&](const char* name, auto slot) {
         if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name))) {
             connect(action, &QAction::triggered, this, slot);
@@ -114,7 +109,7 @@ void SceneCommands::restart() {
 }
 
 QStringList SceneCommands::recentScenes() const {
-    return settings().value(QString::fromLatin1(recentKey)).toStringList();
+    return brellumSettings().value(QString::fromLatin1(recentKey)).toStringList();
 }
 
 void SceneCommands::remember(const QString& path) {
@@ -125,8 +120,8 @@ void SceneCommands::remember(const QString& path) {
     while (recent.size() > maxRecentScenes) {
         recent.removeLast();
     }
-    settings().setValue(QString::fromLatin1(recentKey), recent);
-    lastFolder_ = QFileInfo(absolute).absolutePath();
+    brellumSettings().setValue(QString::fromLatin1(recentKey), recent);
+    rememberFolder(QStringLiteral("scenes"), QFileInfo(absolute).absolutePath());
 }
 
 void SceneCommands::fillRecentMenu() {
@@ -156,7 +151,8 @@ void SceneCommands::openSceneOrSayWhy(const QString& path) {
 
 void SceneCommands::openSceneFromDialog() {
     // The dialog is modal; the frame timer keeps running underneath it.
-    const QString path = QFileDialog::getOpenFileName(window_, tr("Open Scene"), lastFolder_,
+    const QString path = QFileDialog::getOpenFileName(window_, tr("Open Scene"),
+                                                      lastFolder(QStringLiteral("scenes")),
                                                       tr("Brellum scenes (*.json);;All files (*)"));
     if (!path.isEmpty()) {
         openSceneOrSayWhy(path);
@@ -165,7 +161,8 @@ void SceneCommands::openSceneFromDialog() {
 
 void SceneCommands::saveSceneFromDialog() {
     QString path = QFileDialog::getSaveFileName(
-        window_, tr("Save Scene"), QDir(lastFolder_).filePath(QStringLiteral("scene.json")),
+        window_, tr("Save Scene"),
+        QDir(lastFolder(QStringLiteral("scenes"))).filePath(QStringLiteral("scene.json")),
         tr("Brellum scenes (*.json)"));
     if (path.isEmpty()) {
         return;

@@ -43,5 +43,4 @@ class SceneCommands : public QObject {
     QWidget* window_;
     BrellumArena* arena_;
     QMenu* recentMenu_ = nullptr;
-    QString lastFolder_;
 };

@@ -2,11 +2,13 @@
 
 #include "BrellumArena.h"
 #include "kinetic_energy.h"
+#include "window_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -79,6 +81,9 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     }
     if (QAction* shortcuts = find<QAction>(window, "actionShortcuts")) {
         connect(shortcuts, &QAction::triggered, this, &WindowCommands::showShortcuts);
+    }
+    if (QAction* about = find<QAction>(window, "actionAbout")) {
+        connect(about, &QAction::triggered, this, &WindowCommands::showAbout);
     }
     if (QAction* quit = find<QAction>(window, "actionQuit")) {
         connect(quit, &QAction::triggered, window, &QWidget::close);
@@ -158,7 +163,8 @@ bool WindowCommands::saveScreenshot(const QString& path) {
 void WindowCommands::saveScreenshotAs() {
     // The dialog is modal; the frame timer keeps running underneath it.
     QString path = QFileDialog::getSaveFileName(
-        window_, tr("Save Screenshot"), QDir::home().filePath(QStringLiteral("brellum.png")),
+        window_, tr("Save Screenshot"),
+        QDir(lastFolder(QStringLiteral("screenshots"))).filePath(QStringLiteral("brellum.png")),
         tr("PNG images (*.png)"));
     if (path.isEmpty()) {
         return;
@@ -166,10 +172,23 @@ void WindowCommands::saveScreenshotAs() {
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".png");
     }
+    rememberFolder(QStringLiteral("screenshots"), QFileInfo(path).absolutePath());
     if (!saveScreenshot(path)) {
         QMessageBox::warning(window_, tr("Save Screenshot"),
                              tr("The screenshot could not be written to %1.").arg(path));
     }
+}
+
+QString aboutText() {
+    return QObject::tr("<h3>Brellum %1</h3>"
+                       "<p>Up to 300 charged spheres in a box, simulated and drawn in 3D, "
+                       "exactly and in real time.</p>"
+                       "<p>Planet maps of Uranus and Mars: Courtesy NASA/JPL-Caltech.</p>")
+        .arg(QStringLiteral(BRELLUM_VERSION));
+}
+
+void WindowCommands::showAbout() {
+    QMessageBox::about(window_, tr("About Brellum"), aboutText());
 }
 
 void WindowCommands::showShortcuts() {

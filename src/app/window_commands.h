@@ -25,6 +25,9 @@ struct StatusReadout {
     QString text() const;
 };
 
+// What Help > About Brellum says: the version and the planet images' credit.
+QString aboutText();
+
 class WindowCommands : public QObject {
     Q_OBJECT
 
@@ -42,6 +45,7 @@ class WindowCommands : public QObject {
 
   public slots:
     void saveScreenshotAs();
+    void showAbout();
     void showShortcuts();
 
   private:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -12,8 +13,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     provideRuntimeFolder();
-    // Settings (recent scenes) go to a test folder, never the user's own.
+    // Settings (layout, recent scenes) go to a test folder, never the user's own: Qt's test
+    // folder in this process, a temporary one for the programs the tests start.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir childConfig;
+    qputenv("XDG_CONFIG_HOME", childConfig.path().toLocal8Bit());
     QApplication app(argc, argv);
     glutInit(&argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -186,7 +186,7 @@ TEST(Program, HelpVersionAndBadArgumentsNeedNoDisplay) {
         const char* err; // found in the one line on standard error
     };
     const Case cases[] = {
-        {"--help", 0, "usage: brellum", nullptr},
+        {"--help", 0, "Usage: brellum [options] [scene]", nullptr},
         {"--version", 0, "brellum " BRELLUM_VERSION, nullptr},
         {"--bogus", 2, nullptr, "bogus"},
         {"one two", 2, nullptr, "one"},

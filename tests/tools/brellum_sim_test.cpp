@@ -103,7 +103,7 @@ TEST(BrellumSim, BenchPrintsOneSummaryLine) {
 TEST(BrellumSim, HelpPrintsUsageAndVersionTheVersion) {
     const ProcessResult help = sim("--help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("usage: brellum-sim"), std::string::npos);
+    EXPECT_NE(help.out.find("Usage: brellum-sim"), std::string::npos);
     for (const char* option : {"--frames", "--spheres", "--kernel", "--bench"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }

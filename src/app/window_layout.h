@@ -1,0 +1,20 @@
+#pragma once
+// What the desktop remembers of the window between runs: its size and place, the state of its
+// docks and panels, and the folders last used in its file dialogs. The simulation's starting
+// values are never remembered: every start is the fresh start.
+#include <QSettings>
+#include <QString>
+
+class QWidget;
+
+// The program's settings file (~/.config/Brellum/brellum.conf).
+QSettings brellumSettings();
+
+// Puts the window where it was last closed. A settings file that cannot be read is ignored,
+// without a message, and written anew when the window closes.
+void restoreWindowLayout(QWidget* window);
+void saveWindowLayout(const QWidget* window);
+
+// The folder a file dialog of `kind` ("scenes", "screenshots") last used; home at first.
+QString lastFolder(const QString& kind);
+void rememberFolder(const QString& kind, const QString& folder);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the Debian package and uses it as a user's system would, with no build tree in reach:
+# its control data and contents, the metadata and desktop entry validated, the programs run from
+# where the package puts them, the manual pages against --help, and an install and removal
+# through dpkg's own database in a scratch root.
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'kill ${brellum_pid:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
+fail() { echo "check_package: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" > "$scratch/cpack.log" 2>&1) ||
+  { cat "$scratch/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$scratch"/out/brellum_*_amd64.deb)
+version=$("$build/bin/brellum-sim" --version | cut -d' ' -f2)
+
+info=$(dpkg-deb --info "$deb")
+for field in "Package: brellum" "Version: $version" "Section: science"; do
+  grep -q "^ $field$" <<<"$info" || fail "control data lacks '$field'"
+done
+# Dependencies computed from the binaries: the libraries they link appear without being listed.
+for library in libqt6widgets6 libglut3.12 libstdc++6; do
+  grep -q "^ Depends:.*$library" <<<"$info" || fail "Depends lacks $library"
+done
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for file in usr/bin/brellum usr/bin/brellum-sim usr/share/brellum/BrellumWindow.ui \
+            usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg usr/share/brellum/CREDITS.md \
+            usr/share/applications/brellum.desktop usr/share/icons/hicolor/scalable/apps/brellum.svg \
+            usr/share/icons/hicolor/48x48/apps/brellum.png usr/share/icons/hicolor/128x128/apps/brellum.png \
+            usr/share/metainfo/org.brellum.Brellum.metainfo.xml \
+            usr/share/man/man1/brellum.1.gz usr/share/man/man1/brellum-sim.1.gz; do
+  grep -qx "./$file" <<<"$contents" || fail "the package lacks $file"
+done
+grep -q -E 'test|bench|framebench' <<<"$contents" && fail "the package holds a test or benchmark"
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.brellum.Brellum.metainfo.xml" > /dev/null ||
+  fail "the AppStream metadata does not validate"
+desktop-file-validate "$root/usr/share/applications/brellum.desktop" ||
+  fail "the desktop entry does not validate"
+grep -q "version=\"$version\"" "$root/usr/share/metainfo/org.brellum.Brellum.metainfo.xml" ||
+  fail "the metadata's release is not $version"
+
+# The installed programs, far from the build tree, with settings of their own.
+cd "$scratch"
+export XDG_CONFIG_HOME=$scratch/config
+[[ $("$root/usr/bin/brellum-sim" --frames 10 --spheres 4 --format hex | wc -l) -eq 4 ]] ||
+  fail "the installed brellum-sim does not run"
+[[ $("$root/usr/bin/brellum" --version) == "brellum $version" ]] || fail "brellum --version"
+"$root/usr/bin/brellum" > "$scratch/brellum.out" 2>&1 &
+brellum_pid=$!
+for _ in $(seq 50); do
+  xwininfo -root -tree 2>/dev/null | grep -q '"Brellum"' && break
+  sleep 0.1
+done
+kill -0 "$brellum_pid" 2>/dev/null || { cat "$scratch/brellum.out"; fail "the installed brellum did not stay up"; }
+xwininfo -root -tree | grep -q '"Brellum"' || fail "the installed brellum shows no window"
+kill "$brellum_pid"
+wait "$brellum_pid" 2>/dev/null || true
+[[ ! -s "$scratch/brellum.out" ]] || { cat "$scratch/brellum.out"; fail "brellum wrote to its output (missing resources?)"; }
+
+# Every option of --help is in the manual page.
+for program in brellum brellum-sim; do
+  page=$(zcat "$root/usr/share/man/man1/$program.1.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
+  for option in $(DISPLAY= "$root/usr/bin/$program" --help | grep -o -E -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "$option" <<<"$page" || fail "man $program lacks $option"
+  done
+done
+
+# Installed and removed through dpkg's own database, in a root of its own.
+db=$scratch/dpkg-root
+mkdir -p "$db/var/lib/dpkg/info" "$db/var/lib/dpkg/updates"
+touch "$db/var/lib/dpkg/status"
+dpkg --root="$db" --force-depends --force-not-root -i "$deb" > "$scratch/dpkg.log" 2>&1 ||
+  { cat "$scratch/dpkg.log"; fail "dpkg -i failed"; }
+[[ -x "$db/usr/bin/brellum" ]] || fail "dpkg -i left no brellum"
+dpkg --root="$db" --force-depends --force-not-root -r brellum >> "$scratch/dpkg.log" 2>&1 ||
+  { cat "$scratch/dpkg.log"; fail "dpkg -r failed"; }
+left=$( (find "$db/usr" -type f 2>/dev/null || true) | head -5)
+[[ -z "$left" ]] || fail "removing the package left files: $left"
+echo "check_package: $(basename "$deb") builds, validates, runs, installs and removes cleanly"

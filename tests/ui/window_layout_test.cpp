@@ -1,0 +1,67 @@
+// The window remembers its layout between runs, never the simulation, and shrugs off a broken
+// settings file.
+#include "../support/same_state.h"
+#include "app_runner.h"
+#include "arena_fixture.h"
+#include "window_commands.h"
+#include "window_layout.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeSettingsFile(const QByteArray& bytes) {
+    QFile file(brellumSettings().fileName());
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate)) << file.fileName().toStdString();
+    file.write(bytes);
+}
+
+std::unique_ptr<QWidget> loadedWindow() {
+    QString error;
+    std::unique_ptr<QWidget> window(loadBrellumWindow(buildResourceFolder(), error));
+    EXPECT_NE(window, nullptr) << error.toStdString();
+    return window;
+}
+
+TEST_F(ShownWindow, TheLayoutComesBackButNeverTheSimulation) {
+    window_->resize(700, 560);
+    QTest::qWait(50);
+    arenaOf(window_.get())->simulation()->numberAdjust(12);
+    saveWindowLayout(window_.get());
+
+    std::unique_ptr<QWidget> next = loadedWindow();
+    restoreWindowLayout(next.get());
+    EXPECT_EQ(next->size(), QSize(700, 560));
+    expectSameState(*arenaOf(next.get())->simulation(), Simulation());
+}
+
+TEST_F(ShownWindow, ABrokenOrForeignSettingsFileIsIgnoredAndWrittenAnew) {
+    const QByteArray broken[] = {
+        QByteArray("\x00\xff\xfe[window\n geometry = \"unterminated\n", 38),
+        QByteArray("[window]\ngeometry=@ByteArray(not a geometry at all)\nstate=17\n"),
+        QByteArray("[other]\nprogram=somebody else's\n"),
+    };
+    for (const QByteArray& bytes : broken) {
+        writeSettingsFile(bytes);
+        std::unique_ptr<QWidget> next = loadedWindow();
+        const QSize defaultSize = next->size();
+        CapturedStderr err;
+        restoreWindowLayout(next.get());
+        EXPECT_EQ(err.text(), "") << "no message";
+        EXPECT_EQ(next->size(), defaultSize);
+        saveWindowLayout(next.get());
+        QSettings written = brellumSettings();
+        EXPECT_EQ(written.status(), QSettings::NoError);
+        EXPECT_TRUE(written.contains(QStringLiteral("window/geometry")));
+    }
+}
+
+TEST(About, NamesTheVersionAndThePlanetsCredit) {
+    const QString text = aboutText();
+    EXPECT_TRUE(text.contains(QStringLiteral(BRELLUM_VERSION)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Courtesy NASA/JPL-Caltech.")));
+}
+
+} // namespace
