@@ -2,6 +2,7 @@
 
 #include "sphere_push.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,8 @@ void interact_sse2(const InteractionInput& in, const InteractionOutput& out,
                    const PositionColumns& columns);
 void interact_avx2(const InteractionInput& in, const InteractionOutput& out,
                    const PositionColumns& columns);
+void interact_pairs_avx2(const InteractionInput& in, const InteractionOutput& out,
+                         const PairTable& table);
 void interact_avx512(const InteractionInput& in, const InteractionOutput& out,
                      const PositionColumns& columns);
 
@@ -31,6 +34,52 @@ void withColumns(const InteractionInput& in, const InteractionOutput& out) {
         z[i] = in.position[i][2];
     }
     kernel(in, out, {x.data(), y.data(), z.data()});
+}
+
+// True when the pair kernel's shortcut, (q * d) / r2 == q * (d / r2), holds for every pair of
+// this frame: every charge is +-1 or +-2, a power of two, and every quotient d / r2 is a
+// normal number with room to spare. Every coordinate 0 or of a size from 2^-77 to 2^10 makes
+// sure of the second: two such coordinates that differ do so by at least 2^-100 (both are
+// whole multiples of 2^-100), so a non-zero |d| lies in 2^-100..2^11 and r2 below 2^24, which
+// puts |u| between 2^-124 and about 2^101. The program's spheres always qualify; anything else
+// takes the kernel that divides every ordered pair.
+bool pairShortcutIsExact(const InteractionInput& in) {
+    for (std::size_t i = 0; i < in.count; ++i) {
+        const float q = in.charge[i];
+        if (q != 1 && q != -1 && q != 2 && q != -2) {
+            return false;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const float size = std::fabs(in.position[i][k]);
+            if (size != 0 && !(size >= 0x1p-77f && size <= 0x1p10f)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void interactPairsOnce(const InteractionInput& in, const InteractionOutput& out) {
+    if (!pairShortcutIsExact(in)) {
+        withColumns<interact_avx2>(in, out);
+        return;
+    }
+    const std::size_t stride = (in.count + widestLanes - 1) / widestLanes * widestLanes;
+    thread_local std::vector<float> x, y, z, charge, fields;
+    x.assign(stride, 0);
+    y.assign(stride, 0);
+    z.assign(stride, 0);
+    charge.assign(stride, 0);
+    fields.resize(3 * stride);
+    for (std::size_t i = 0; i < in.count; ++i) {
+        x[i] = in.position[i][0];
+        y[i] = in.position[i][1];
+        z[i] = in.position[i][2];
+        charge[i] = in.charge[i];
+    }
+    interact_pairs_avx2(in, out,
+                        {x.data(), y.data(), z.data(), charge.data(), fields.data(),
+                         fields.data() + stride, fields.data() + 2 * stride});
 }
 
 } // namespace
@@ -67,6 +116,7 @@ const std::vector<InteractionKernel>& interactionKernels() {
         __builtin_cpu_init();
         if (__builtin_cpu_supports("avx2")) {
             usable.push_back({"avx2", withColumns<interact_avx2>});
+            usable.push_back({"avx2_pairs", interactPairsOnce});
         }
         if (__builtin_cpu_supports("avx512f")) {
             usable.push_back({"avx512", withColumns<interact_avx512>});
@@ -77,13 +127,15 @@ const std::vector<InteractionKernel>& interactionKernels() {
 }
 
 InteractionFunction fastestInteraction() {
-    // The divider sets the pace (three divisions per pair), and a 16-lane division costs twice
-    // an 8-lane one: AVX-512 measured no faster than AVX2 here (0.52 against 0.49 ns per pair),
-    // so 8 lanes are preferred where there are both.
+    // The divider sets the pace. Dividing each unordered pair once (with the ordered pairs'
+    // kernel as its fallback) beats dividing every ordered pair in 8 lanes, and a 16-lane
+    // division costs twice an 8-lane one: AVX-512 measured no faster than AVX2 here.
     const std::vector<InteractionKernel>& kernels = interactionKernels();
-    for (const InteractionKernel& kernel : kernels) {
-        if (std::string_view(kernel.name) == "avx2") {
-            return kernel.run;
+    for (const char* preferred : {"avx2_pairs", "avx2"}) {
+        for (const InteractionKernel& kernel : kernels) {
+            if (std::string_view(kernel.name) == preferred) {
+                return kernel.run;
+            }
         }
     }
     return kernels.back().run;

@@ -12,6 +12,18 @@ struct PositionColumns {
 };
 inline constexpr int widestLanes = 16;
 
+// For the kernel that divides each unordered pair once: positions and charges as columns
+// padded with zeros to a multiple of the widest lane count, and as long again for the fields.
+struct PairTable {
+    const float* x;
+    const float* y;
+    const float* z;
+    const float* charge;
+    float* fieldX;
+    float* fieldY;
+    float* fieldZ;
+};
+
 // Internal linkage: the per-instruction-set files include this too, and their copies must
 // never stand in for the baseline one.
 namespace {

@@ -76,6 +76,49 @@ TEST(KernelIdentity, EveryKernelMatchesTheReferenceBitForBit) {
     }
 }
 
+// Cases made to reach the places where the kernel that divides each pair once must leave the
+// frame to the direct divisions (a quotient in the subnormal range from a tiny offset on one
+// axis, charges other than +-1 and +-2), and the edges of the range where its shortcut holds
+// (coordinates of size 2^-77 and 2^10), and coincident spheres.
+TEST(KernelIdentity, EveryKernelMatchesTheReferenceWhereTheShortcutWouldRoundApart) {
+    std::vector<Case> cases;
+    for (const float offset :
+         {1e-40f, -3e-41f, 1.4e-45f, 1e-37f, 1.2e-36f, 1e-30f, 0x1p-77f, -0x1p-77f, 0x1.8p-77f}) {
+        // Alone, the pair's tiny term is the whole field on that axis, so any rounding shows.
+        for (const auto& [qa, qb] : {std::pair{2.0f, -2.0f}, {-1.0f, 2.0f}, {2.0f, 1.0f}}) {
+            Case pair;
+            pair.position = {0, 0, 0, 10, offset, 0};
+            pair.charge = {qa, qb};
+            cases.push_back(pair);
+            pair.position = {1024, 0, -1024, -1024, offset, 1024};
+            cases.push_back(pair);
+        }
+    }
+    for (const float odd : {3.0f, 0.5f, 0.0f, -7.0f, 1e30f}) {
+        std::mt19937 rng(static_cast<unsigned>(odd * 10 + 100));
+        Case c = randomCase(37, rng);
+        c.charge[5] = odd;
+        cases.push_back(c);
+    }
+    Case together; // every sphere on one point but the last
+    for (int i = 0; i < 20; ++i) {
+        together.position.insert(together.position.end(), {1, 2, 3});
+        together.charge.push_back(i % 2 ? -1.0f : 2.0f);
+    }
+    together.position.insert(together.position.end(), {-1, 2, 3});
+    together.charge.push_back(1);
+    cases.push_back(together);
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto expected = run(cases[index], interactReference);
+        for (const InteractionKernel& kernel : interactionKernels()) {
+            const auto actual = run(cases[index], kernel.run);
+            EXPECT_TRUE(sameBits(actual.first, expected.first)) << kernel.name << " case " << index;
+            EXPECT_TRUE(sameBits(actual.second, expected.second))
+                << kernel.name << " case " << index;
+        }
+    }
+}
+
 TEST(KernelIdentity, TheSimulationRunsAVectorisedKernel) {
     EXPECT_NE(fastestInteraction(), interactReference);
 }
