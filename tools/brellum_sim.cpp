@@ -26,7 +26,7 @@ void printHexRows(const Simulation& sim) {
     }
 }
 
-void runBench(Simulation& sim, long long frames) {
+void runBench(Simulation& sim, long long frames, int threads) {
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < frames; ++frame) {
         sim.step();
@@ -35,10 +35,11 @@ void runBench(Simulation& sim, long long frames) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double spheres = static_cast<double>(sim.sphereArray.size());
     const double pairs = spheres * (spheres - 1) * static_cast<double>(frames);
-    std::printf("frames=%lld spheres=%d seconds=%.6f frames_per_s=%.1f ns_per_pair=%.3f\n", frames,
-                sim.numberOfSpheres, seconds,
+    std::printf("frames=%lld spheres=%d seconds=%.6f frames_per_s=%.1f ns_per_pair=%.3f "
+                "threads=%d\n",
+                frames, sim.numberOfSpheres, seconds,
                 seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
-                pairs > 0 ? seconds * 1e9 / pairs : 0.0);
+                pairs > 0 ? seconds * 1e9 / pairs : 0.0, threads);
 }
 
 void runAndPrint(Simulation& sim, const SimOptions& options) {
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     if (!options.kernel.empty()) {
         sim.kernel = kernelNamed(options.kernel)->run;
     }
+    if (options.threads > 1) {
+        sim.threads = std::make_shared<InteractionThreads>(options.threads);
+    }
     if (options.spheres) {
         sim.numberAdjust(*options.spheres);
     }
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
         sim.arrowLength(*options.arrow);
     }
     if (options.bench) {
-        runBench(sim, options.frames);
+        runBench(sim, options.frames, options.threads);
     } else {
         runAndPrint(sim, options);
     }

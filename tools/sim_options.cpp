@@ -4,9 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -107,6 +109,12 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
                        " (default: the fastest)")
         ->type_name("NAME")
         ->check(accepting("one of " + kernelNames(), isKernel));
+    o.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    app.add_option("--threads", o.threads,
+                   "threads for the interaction, 1 to 64 (default: one per core); the numbers "
+                   "are the same with any number")
+        ->type_name("N")
+        ->check(wholeNumber("a whole number from 1 to 64", 1, 64));
     app.add_flag("--bench", o.bench,
                  "print only: frames= spheres= seconds= frames_per_s= ns_per_pair=");
 

@@ -13,6 +13,7 @@ struct SimOptions {
     enum class Format { csv, hex } format = Format::csv;
     std::string kernel; // empty: the fastest
     bool bench = false;
+    int threads = 1;  // threads that share out the interaction
     std::string load; // a scene to start from instead of the fresh start
     std::string save; // where to write the scene after the last frame
 };

@@ -23,6 +23,11 @@ using LanesKernel = void (*)(const InteractionInput&, const InteractionOutput&,
 // Lays the positions out as padded columns for a vectorised kernel, then runs it.
 template <LanesKernel kernel>
 void withColumns(const InteractionInput& in, const InteractionOutput& out) {
+    if (in.first % widestLanes != 0) {
+        // A block of lanes would reach spheres outside the share.
+        interactReference(in, out);
+        return;
+    }
     const std::size_t padded = (in.count + widestLanes - 1) / widestLanes * widestLanes;
     thread_local std::vector<float> x, y, z;
     x.assign(padded, 0);
@@ -60,7 +65,8 @@ bool pairShortcutIsExact(const InteractionInput& in) {
 }
 
 void interactPairsOnce(const InteractionInput& in, const InteractionOutput& out) {
-    if (!pairShortcutIsExact(in)) {
+    // A share of the spheres needs the terms of every pair anyway: the ordered kernel then.
+    if (!in.everySphere() || !pairShortcutIsExact(in)) {
         withColumns<interact_avx2>(in, out);
         return;
     }
@@ -86,7 +92,7 @@ void interactPairsOnce(const InteractionInput& in, const InteractionOutput& out)
 
 void interactReference(const InteractionInput& in, const InteractionOutput& out) {
     const float fieldMultiplier = fieldMultiplierFor(in.fieldAdjuster);
-    for (std::size_t i = 0; i < in.count; ++i) {
+    for (std::size_t i = in.first; i < in.end(); ++i) {
         float field[3] = {0, 0, 0};
         for (std::size_t j = 0; j < in.count; ++j) {
             if (j == i) {

@@ -12,12 +12,22 @@
 #include <cstddef>
 #include <vector>
 
+// The most spheres a vectorised kernel takes at once; shares of the spheres start at multiples.
+inline constexpr std::size_t widestLanes = 16;
+
 struct InteractionInput {
     const float (*position)[3];
     const float* charge;
     std::size_t count;
     float fieldAdjuster;
     float arrowLengthener;
+    // The spheres whose pushes and arrows to work out, [first, last) clipped to count; every
+    // sphere's field still sums all the others. A share that starts at a multiple of
+    // widestLanes (16) lets the vectorised kernels take it; the default is every sphere.
+    std::size_t first = 0;
+    std::size_t last = static_cast<std::size_t>(-1);
+    std::size_t end() const { return last < count ? last : count; }
+    bool everySphere() const { return first == 0 && end() == count; }
 };
 
 struct InteractionOutput {

@@ -30,7 +30,8 @@ void interactLanes(const InteractionInput& in, const InteractionOutput& out,
     for (int lane = 0; lane < Lanes; ++lane) {
         laneOffset[lane] = lane;
     }
-    for (std::size_t i0 = 0; i0 < n; i0 += Lanes) {
+    const std::size_t end = in.end();
+    for (std::size_t i0 = in.first; i0 < end; i0 += Lanes) {
         Floats xi, yi, zi;
         __builtin_memcpy(&xi, &columns.x[i0], sizeof xi);
         __builtin_memcpy(&yi, &columns.y[i0], sizeof yi);
@@ -51,7 +52,7 @@ void interactLanes(const InteractionInput& in, const InteractionOutput& out,
             fy = keep ? fy + (qj * dy) / distanceSquared : fy;
             fz = keep ? fz + (qj * dz) / distanceSquared : fz;
         }
-        for (int lane = 0; lane < Lanes && i0 + lane < n; ++lane) {
+        for (int lane = 0; lane < Lanes && i0 + lane < end; ++lane) {
             const float field[3] = {fx[lane], fy[lane], fz[lane]};
             formPushAndArrow(in, out, i0 + lane, field, fieldMultiplier);
         }

@@ -17,7 +17,6 @@
 
 #include <immintrin.h>
 
-
 void interact_pairs_avx2(const InteractionInput& in, const InteractionOutput& out,
                          const PairTable& table);
 
@@ -89,7 +88,8 @@ __attribute__((always_inline)) inline RowFields tile(const InteractionInput& in,
         // and c a real sphere (everywhere else every c is).
         __m256 keep = _mm256_cmp_ps(r2, zero, _CMP_NEQ_OQ);
         if (edgeTile) {
-            const __m256i after = _mm256_cmpgt_epi32(cIndex, _mm256_set1_epi32(static_cast<int>(r)));
+            const __m256i after =
+                _mm256_cmpgt_epi32(cIndex, _mm256_set1_epi32(static_cast<int>(r)));
             const __m256i real = _mm256_cmpgt_epi32(count, cIndex);
             keep = _mm256_and_ps(keep, _mm256_castsi256_ps(_mm256_and_si256(after, real)));
         }

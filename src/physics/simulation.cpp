@@ -36,7 +36,12 @@ void Simulation::calculateInteractiveForces() {
         position[i][2] = sphere.z();
         charge[i] = static_cast<float>(sphere.electricCharge());
     }
-    kernel({position, charge, count, fieldAdjuster, arrowLengthener}, {push, arrowHead});
+    const InteractionInput in{position, charge, count, fieldAdjuster, arrowLengthener};
+    if (threads != nullptr) {
+        threads->run(kernel, in, {push, arrowHead});
+    } else {
+        kernel(in, {push, arrowHead});
+    }
     for (std::size_t i = 0; i < count; ++i) {
         sphereArray[i].addForceX(push[i][0], push[i][1], push[i][2]);
     }

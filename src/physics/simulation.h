@@ -5,8 +5,10 @@
 #include "QVSphere.h"
 #include "c_library_random.h"
 #include "interaction.h"
+#include "interaction_threads.h"
 #include "random_source.h"
 
+#include <memory>
 #include <vector>
 
 inline constexpr int maxSpheres = 300; // the size of every per-sphere table
@@ -38,6 +40,9 @@ class Simulation {
     CLibraryRandom chaseSource;
     // The interaction kernel; every kernel gives the same numbers bit for bit.
     InteractionFunction kernel = interact;
+    // Helper threads that share out the interaction, when set; copies of the simulation share
+    // them. The numbers are the same with any number of threads.
+    std::shared_ptr<InteractionThreads> threads;
 
     // Adds this frame's push to every momentum and writes every sphere's arrow.
     void calculateInteractiveForces();

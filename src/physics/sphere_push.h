@@ -10,7 +10,6 @@ struct PositionColumns {
     const float* y;
     const float* z;
 };
-inline constexpr int widestLanes = 16;
 
 // For the kernel that divides each unordered pair once: positions and charges as columns
 // padded with zeros to a multiple of the widest lane count, and as long again for the fields.

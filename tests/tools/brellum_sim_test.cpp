@@ -88,6 +88,12 @@ TEST(BrellumSim, EveryKernelGivesTheSameRunBitForBit) {
             EXPECT_EQ(other.out, reference.out) << kernel;
         }
     }
+    // Shared out over threads, each sphere still summed by one of them in order.
+    for (const char* threads : {"1", "2", "3", "7"}) {
+        const ProcessResult shared =
+            sim("--frames 10000 --spheres 300 --format hex --threads " + std::string(threads));
+        EXPECT_EQ(shared.out, reference.out) << threads << " threads";
+    }
 }
 
 TEST(BrellumSim, BenchPrintsOneSummaryLine) {
@@ -96,7 +102,7 @@ TEST(BrellumSim, BenchPrintsOneSummaryLine) {
     EXPECT_TRUE(std::regex_match(
         r.out,
         std::regex(
-            R"(frames=10 spheres=50 seconds=[0-9.]+ frames_per_s=[0-9.]+ ns_per_pair=[0-9.]+\n)")))
+            R"(frames=10 spheres=50 seconds=[0-9.]+ frames_per_s=[0-9.]+ ns_per_pair=[0-9.]+ threads=[0-9]+\n)")))
         << r.out;
 }
 
@@ -125,7 +131,8 @@ TEST(BrellumSim, BadInputIsRefusedWithOneLineNamingTheOption) {
         {"--strength inf", "finite"},    {"--arrow 1e99", "finite"},
         {"--every 0", "--every"},        {"--format xml", "csv or hex"},
         {"--bogus", "--bogus"},          {"--frames 5 extra", "extra"},
-        {"--kernel scalar", "--kernel"},
+        {"--kernel scalar", "--kernel"}, {"--threads 0", "1 to 64"},
+        {"--threads 65", "1 to 64"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = sim(c.args);
