@@ -132,6 +132,11 @@ void BrellumArena::renderFrame() {
 }
 
 void BrellumArena::renderFrame(PhaseClock& clock) {
+    // A frame of several steps runs all but the last unseen; the last is drawn as written, its
+    // camera reading the followed sphere just before it.
+    sim_->advance(sim_->stepsPerFrame - 1);
+    timing_.steps += static_cast<unsigned long long>(sim_->stepsPerFrame);
+    clock.lap(timing_.interaction);
     beginFrame();
     clock.lap(timing_.cameraAndBox);
     calculateInteractiveForces();
@@ -224,6 +229,10 @@ void BrellumArena::toggleCameraFollow(const ControlValue& sender) {
 
 void BrellumArena::toggleColorMapping(const ControlValue& sender) {
     whileOpen([&](Simulation& sim) { sim.toggleColorMapping(sender.state); });
+}
+
+void BrellumArena::setStepsPerFrame(int steps) {
+    whileOpen([steps](Simulation& sim) { sim.setStepsPerFrame(steps); });
 }
 
 void BrellumArena::resetMomenta(const ControlValue&) {

@@ -101,6 +101,8 @@ class BrellumArena : public QWidget {
 
     // Beyond the seven: the written home view back.
     void resetHomeView() { orbit_.reset(); }
+    // Physics steps per frame drawn, 1 to 50.
+    void setStepsPerFrame(int steps);
 
   signals:
     void pausedChanged(bool paused);

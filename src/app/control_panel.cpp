@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -111,6 +112,10 @@ void showSimulationValues(QWidget* window, const Simulation& sim) {
         if (QLabel* label = readoutOf(window, slider)) {
             showValue(label, slider);
         }
+    }
+    if (auto* pace = window->findChild<QComboBox*>(QStringLiteral("stepsPerFrameCombo"))) {
+        const QSignalBlocker quiet(pace);
+        pace->setCurrentText(QString::number(sim.stepsPerFrame));
     }
     const std::pair<const char*, bool> switches[] = {
         {"chaseCameraCheckBox", sim.chaseSphere},

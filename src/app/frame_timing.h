@@ -10,6 +10,7 @@ struct FrameTiming {
     double motion = 0;       // one step for every sphere
     double present = 0;      // the buffer swap
     unsigned long long frames = 0;
+    unsigned long long steps = 0; // physics steps; more than frames when a frame runs several
 
     double total() const { return cameraAndBox + interaction + drawing + motion + present; }
 };

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,12 +30,13 @@ QString StatusReadout::text() const {
     if (spheres == 0) {
         return QStringLiteral("stopped");
     }
-    QString line = QStringLiteral("%1 frames/s   interaction %2 ms/frame   %3 spheres   "
-                                  "kinetic energy %4")
+    QString line = QStringLiteral("%1 frames/s   %5 steps/s   interaction %2 ms/frame   "
+                                  "%3 spheres   kinetic energy %4")
                        .arg(framesPerSecond, 0, 'f', 0)
                        .arg(interactionMsPerFrame, 0, 'f', 3)
                        .arg(spheres)
-                       .arg(kineticEnergy, 0, 'g', 4);
+                       .arg(kineticEnergy, 0, 'g', 4)
+                       .arg(stepsPerSecond, 0, 'f', 0);
     if (paused) {
         line += QStringLiteral("   paused");
     }
@@ -82,6 +84,10 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     if (QAction* shortcuts = find<QAction>(window, "actionShortcuts")) {
         connect(shortcuts, &QAction::triggered, this, &WindowCommands::showShortcuts);
     }
+    if (auto* pace = find<QComboBox>(window, "stepsPerFrameCombo")) {
+        connect(pace, &QComboBox::currentTextChanged, arena,
+                [arena](const QString& steps) { arena->setStepsPerFrame(steps.toInt()); });
+    }
     if (QAction* about = find<QAction>(window, "actionAbout")) {
         connect(about, &QAction::triggered, this, &WindowCommands::showAbout);
     }
@@ -108,6 +114,8 @@ StatusReadout WindowCommands::takeReadout() {
     const unsigned long long frames = now.frames - atReading_.frames;
     if (sim != nullptr) {
         readout.framesPerSecond = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+        readout.stepsPerSecond =
+            seconds > 0 ? static_cast<double>(now.steps - atReading_.steps) / seconds : 0;
         readout.interactionMsPerFrame = frames > 0 ? (now.interaction - atReading_.interaction) *
                                                          1000.0 / static_cast<double>(frames)
                                                    : 0;

@@ -18,6 +18,7 @@ class QWidget;
 // What the status bar shows, worked out from the arena's state between two readings.
 struct StatusReadout {
     double framesPerSecond = 0;
+    double stepsPerSecond = 0;
     double interactionMsPerFrame = 0;
     int spheres = 0;
     double kineticEnergy = 0; // 1/2 sum |p|^2, box units per frame squared

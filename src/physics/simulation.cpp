@@ -59,6 +59,16 @@ void Simulation::step() {
     moveSpheres();
 }
 
+void Simulation::advance(int steps) {
+    for (int done = 0; done < steps; ++done) {
+        step();
+    }
+}
+
+void Simulation::setStepsPerFrame(int steps) {
+    stepsPerFrame = std::clamp(steps, 1, maxStepsPerFrame);
+}
+
 namespace {
 
 void storeFinite(float& field, float value) {

@@ -30,7 +30,10 @@ class Simulation {
     int sphereToFollow = 0;
     bool chaseSphere = false;
     bool colorMapping = false;
-    unsigned long long frame = 0; // frames whose motion step has run
+    unsigned long long frame = 0; // steps whose motion has run
+    // Physics steps the window runs in each frame it draws (the last is the one drawn).
+    int stepsPerFrame = 1;
+    static constexpr int maxStepsPerFrame = 50;
     // The three random sources, each from its own start and drawn only by its own user: new
     // spheres' positions, their charges (the C library's random()), and the chase picks
     // (rand()). Owned here, so that no two simulations share a sequence and a run's state can
@@ -50,6 +53,10 @@ class Simulation {
     void moveSpheres();
     // The physics of one frame: the interaction, then the motion.
     void step();
+    // `steps` steps one after another.
+    void advance(int steps);
+    // Clamped to 1..maxStepsPerFrame, whatever sends it.
+    void setStepsPerFrame(int steps);
 
     // The tuning values, as the controls set them. A NaN or an infinity would poison every
     // momentum for the rest of the run, so such a value is not taken; zero, negative and huge

@@ -59,6 +59,24 @@ TEST(FrameLoop, SpheresMoveOneStepPerFrame) {
     EXPECT_EQ(arena->framesRun(), 5u);
 }
 
+TEST(FrameLoop, AFrameOfTenStepsIsTenStepsOneByOne) {
+    const auto arena = showArena(buildResourceFolder());
+    Simulation& sim = *arena->simulation();
+    sim.numberAdjust(300);
+    Simulation shadow = sim;
+    arena->setStepsPerFrame(10);
+    for (int frame = 0; frame < 3; ++frame) {
+        arena->drawRect();
+    }
+    shadow.advance(30);
+    EXPECT_EQ(sim.sphereArray, shadow.sphereArray);
+    EXPECT_EQ(sim.frame, 30u);
+    EXPECT_EQ(arena->framesRun(), 3u);
+    EXPECT_EQ(arena->frameTiming().steps, 30u);
+    arena->setStepsPerFrame(500); // no path takes more than the limit
+    EXPECT_EQ(sim.stepsPerFrame, Simulation::maxStepsPerFrame);
+}
+
 TEST(FrameLoop, AfterCloseNoFrameRunsAndTheSpheresAreGone) {
     const auto arena = showArena(buildResourceFolder());
     arena->awakeFromNib();

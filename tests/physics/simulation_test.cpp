@@ -159,4 +159,14 @@ TEST_F(SimulationTest, AFrameMovesWithMomentaThatIncludeItsPush) {
     EXPECT_FLOAT_EQ(sim.arrowHead[1][0], 0.5f);
 }
 
+TEST_F(SimulationTest, StepsPerFrameStayWithinTheirRange) {
+    Simulation sim;
+    EXPECT_EQ(sim.stepsPerFrame, 1);
+    for (const auto& [sent, kept] :
+         {std::pair{10, 10}, {50, 50}, {51, 50}, {0, 1}, {-7, 1}, {1 << 30, 50}}) {
+        sim.setStepsPerFrame(sent);
+        EXPECT_EQ(sim.stepsPerFrame, kept) << sent;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "window_commands.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -146,6 +147,21 @@ TEST_F(WindowCommandsTest, DragOrbitsWheelZoomsDoubleClickGoesHome) {
     arena_->orbit().orbitBy(20, 0);
     find<QAction>("actionHomeView")->trigger();
     EXPECT_TRUE(arena_->orbit().isWrittenHome());
+}
+
+TEST_F(WindowCommandsTest, StepsPerFrameFromTheirControlAndInTheReadout) {
+    arena_->setPaused(true);
+    auto* pace = find<QComboBox>("stepsPerFrameCombo");
+    EXPECT_EQ(pace->currentText(), QStringLiteral("1"));
+    pace->setCurrentText(QStringLiteral("20"));
+    EXPECT_EQ(arena_->simulation()->stepsPerFrame, 20);
+    commands_->takeReadout();
+    const unsigned long long frames = arena_->simulation()->frame;
+    find<QAction>("actionStep")->trigger(); // one frame, a batch of 20
+    EXPECT_EQ(arena_->simulation()->frame, frames + 20);
+    const StatusReadout readout = commands_->takeReadout();
+    EXPECT_NEAR(readout.stepsPerSecond, 20 * readout.framesPerSecond, 1e-6);
+    EXPECT_TRUE(readout.text().contains(QStringLiteral("steps/s")));
 }
 
 } // namespace
