@@ -3,9 +3,11 @@
 #include "arena_surface.h"
 #include "arrow_drawing.h"
 #include "camera.h"
+#include "picking.h"
 #include "planet_image.h"
 #include "resource_folder.h"
 #include "scene_fixtures.h"
+#include "selection_mark.h"
 #include "texture_upload.h"
 
 #include <QEvent>
@@ -52,6 +54,7 @@ void BrellumArena::createSurface() {
     connect(surface_, &ArenaSurface::wheeled, this,
             [this](double notches) { orbit_.zoomBy(notches); });
     connect(surface_, &ArenaSurface::doubleClicked, this, [this] { orbit_.reset(); });
+    connect(surface_, &ArenaSurface::clicked, this, [this](QPointF at) { select(sphereAt(at)); });
     container->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,6 +151,9 @@ void BrellumArena::renderFrame(PhaseClock& clock) {
 }
 
 void BrellumArena::beginFrame() {
+    if (selected_ >= sim_->numberOfSpheres) {
+        clearSelection();
+    }
     surface_->makeCurrent();
     surface_->followViewport();
     followFarPlane();
@@ -165,6 +171,9 @@ void BrellumArena::drawSpheres() {
         glTranslatef(sphere.x(), sphere.y(), sphere.z());
         drawSphere(i);
         drawFields(i);
+        if (i == selected_) {
+            render::drawSelectionMark(sim_->sphereRadius);
+        }
         glPopMatrix();
     }
 }
@@ -187,7 +196,8 @@ void BrellumArena::positionCamera() {
     const float momentum[3] = {followed.px(), followed.py(), followed.pz()};
     const CameraPose pose =
         cameraPoseForFrame(sim_->chaseSphere, sim_->stepsToGo, thing, momentum, orbit_.homeView());
-    render::lookAt(viewDirection_.lookAt(pose));
+    lastView_ = viewDirection_.lookAt(pose);
+    render::lookAt(lastView_);
 }
 
 void BrellumArena::drawOutlineBox() {
@@ -235,6 +245,38 @@ void BrellumArena::setStepsPerFrame(int steps) {
     whileOpen([steps](Simulation& sim) { sim.setStepsPerFrame(steps); });
 }
 
+void BrellumArena::select(int sphereNumber) {
+    const int count = sim_ != nullptr ? sim_->numberOfSpheres : 0;
+    const int selected = sphereNumber >= 0 && sphereNumber < count ? sphereNumber : -1;
+    if (selected != selected_) {
+        selected_ = selected;
+        emit selectionChanged(selected_);
+    }
+}
+
+void BrellumArena::chaseSelected() {
+    whileOpen([this](Simulation& sim) { sim.chaseSphereNumber(selected_); });
+}
+
+int BrellumArena::sphereAt(QPointF point) const {
+    if (sim_ == nullptr) {
+        return -1;
+    }
+    ViewCamera camera{};
+    for (int k = 0; k < 3; ++k) {
+        camera.eye[k] = lastView_.eye[k];
+        camera.center[k] = lastView_.center[k];
+        camera.up[k] = lastView_.up[k];
+    }
+    camera.fieldOfViewDegrees = 80;
+    camera.aspect = 1; // the view stretches the square projection to its own shape
+    if (camera.up[1] == 0) {
+        return -1; // no frame has been drawn yet
+    }
+    const Ray ray = viewRay(camera, point.x(), point.y(), surface_->width(), surface_->height());
+    return pickSphere(ray, sim_->sphereArray, sim_->sphereRadius);
+}
+
 void BrellumArena::resetMomenta(const ControlValue&) {
     whileOpen([](Simulation& sim) { sim.resetMomenta(); });
 }
@@ -266,6 +308,7 @@ void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
         orbit_ = orbit;
         viewDirection_ = ViewDirectionGuard{};
     });
+    clearSelection(); // its number would name another sphere now
 }
 
 QImage BrellumArena::grabPicture() {

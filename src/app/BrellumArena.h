@@ -70,6 +70,11 @@ class BrellumArena : public QWidget {
     // The camera's remembered viewing direction starts afresh, as in a new window.
     void restore(const Simulation& state, const CameraOrbit& orbit);
 
+    int selectedSphere() const { return selected_; }
+    // The sphere drawn under a point of the view (pixels from its top left) in the last frame,
+    // or -1.
+    int sphereAt(QPointF point) const;
+
     // The picture the view shows now, as it was last presented.
     QImage grabPicture();
 
@@ -103,9 +108,16 @@ class BrellumArena : public QWidget {
     void resetHomeView() { orbit_.reset(); }
     // Physics steps per frame drawn, 1 to 50.
     void setStepsPerFrame(int steps);
+    // The picked sphere: -1 for none. A click on a sphere in the view picks it, a click on
+    // empty space or Escape lets it go, and so does a count lowered below it.
+    void select(int sphereNumber);
+    void clearSelection() { select(-1); }
+    // Chases the picked sphere, gliding as a chase does but without a random pick.
+    void chaseSelected();
 
   signals:
     void pausedChanged(bool paused);
+    void selectionChanged(int sphereNumber);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +161,8 @@ class BrellumArena : public QWidget {
     std::unique_ptr<render::SphereShapes> sphereShapes_;
     std::unique_ptr<Simulation> sim_;
     ViewDirectionGuard viewDirection_;
+    ViewDirectionGuard::LookAt lastView_{};
+    int selected_ = -1;
     CameraOrbit orbit_;
     double farPlane_ = CameraOrbit::writtenFarPlane;
     bool paused_ = false;

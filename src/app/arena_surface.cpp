@@ -95,14 +95,26 @@ bool ArenaSurface::event(QEvent* event) {
 }
 
 void ArenaSurface::mousePressEvent(QMouseEvent* event) {
-    lastPosition_ = event->position();
+    lastPosition_ = pressPosition_ = event->position();
+    dragging_ = false;
 }
 
 void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
-        emit dragged(event->position() - lastPosition_);
+        // A few pixels of wobble are still a click; beyond them it is a drag that orbits.
+        dragging_ = dragging_ || (event->position() - pressPosition_).manhattanLength() > 4;
+        if (dragging_) {
+            emit dragged(event->position() - lastPosition_);
+        }
     }
     lastPosition_ = event->position();
+}
+
+void ArenaSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !dragging_) {
+        emit clicked(event->position());
+    }
+    dragging_ = false;
 }
 
 void ArenaSurface::mouseDoubleClickEvent(QMouseEvent*) {

@@ -33,6 +33,8 @@ class ArenaSurface : public QWindow {
     void dragged(QPointF byPixels);
     void wheeled(double notches);
     void doubleClicked();
+    // A press and release without a drag in between, at a point of the view.
+    void clicked(QPointF at);
     // A local file was dropped on the view.
     void fileDropped(const QString& path);
 
@@ -42,12 +44,15 @@ class ArenaSurface : public QWindow {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     QOpenGLContext* context_ = nullptr;
     int viewportSize_[2] = {-1, -1};
     QPointF lastPosition_;
+    QPointF pressPosition_;
+    bool dragging_ = false;
 };
 
 // The format the arena asks for: double buffer, a 32-bit depth buffer if there is one,

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -84,6 +86,23 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     if (QAction* shortcuts = find<QAction>(window, "actionShortcuts")) {
         connect(shortcuts, &QAction::triggered, this, &WindowCommands::showShortcuts);
     }
+    inspector_ = find<QLabel>(window, "inspectorLabel");
+    chaseSelectedButton_ = find<QPushButton>(window, "chaseSelectedButton");
+    connect(arena, &BrellumArena::selectionChanged, this, &WindowCommands::showSelection);
+    if (chaseSelectedButton_ != nullptr) {
+        connect(chaseSelectedButton_, &QPushButton::clicked, this, [this] {
+            arena_->chaseSelected();
+            if (auto* chase = find<QCheckBox>(window_, "chaseCameraCheckBox")) {
+                const QSignalBlocker quiet(chase); // the chase is on; no random pick
+                chase->setChecked(true);
+            }
+        });
+    }
+    auto* letGo = new QAction(tr("Let the Picked Sphere Go"), window);
+    letGo->setShortcut(Qt::Key_Escape);
+    letGo->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(letGo);
+    connect(letGo, &QAction::triggered, arena, &BrellumArena::clearSelection);
     if (auto* pace = find<QComboBox>(window, "stepsPerFrameCombo")) {
         connect(pace, &QComboBox::currentTextChanged, arena,
                 [arena](const QString& steps) { arena->setStepsPerFrame(steps.toInt()); });
@@ -131,6 +150,34 @@ StatusReadout WindowCommands::takeReadout() {
 void WindowCommands::refreshStatus() {
     if (status_ != nullptr) {
         status_->setText(takeReadout().text());
+    }
+    showSelection();
+}
+
+QString inspectorText(const Simulation& sim, int index) {
+    const QVSphere& s = sim.sphereArray[static_cast<std::size_t>(index)];
+    const auto triple = [](double a, double b, double c) {
+        return QStringLiteral("(%1, %2, %3)").arg(a, 0, 'g', 6).arg(b, 0, 'g', 6).arg(c, 0, 'g', 6);
+    };
+    const float* push = sim.push[index];
+    return QObject::tr("Sphere %1, charge %2\nposition %3\nmomentum %4\npush %5")
+        .arg(index)
+        .arg(s.electricCharge() > 0 ? QStringLiteral("+%1").arg(s.electricCharge())
+                                    : QString::number(s.electricCharge()))
+        .arg(triple(s.x(), s.y(), s.z()), triple(s.px(), s.py(), s.pz()),
+             triple(push[0], push[1], push[2]));
+}
+
+void WindowCommands::showSelection() {
+    const Simulation* sim = arena_->simulation();
+    const int picked = arena_->selectedSphere();
+    if (chaseSelectedButton_ != nullptr) {
+        chaseSelectedButton_->setEnabled(sim != nullptr && picked >= 0);
+    }
+    if (inspector_ != nullptr) {
+        inspector_->setText(sim != nullptr && picked >= 0
+                                ? inspectorText(*sim, picked)
+                                : tr("Click a sphere in the view to pick it."));
     }
 }
 
@@ -214,5 +261,8 @@ void WindowCommands::showShortcuts() {
            "<tr><td><b>Alt+C, Alt+P</b></td><td>chase camera, planet textures</td></tr>"
            "<tr><td><b>Alt+O</b></td><td>stop all spheres</td></tr>"
            "<tr><td><b>Drag, wheel</b></td><td>orbit and zoom the home view</td></tr>"
+           "<tr><td><b>Click</b></td><td>pick a sphere (Escape lets it go)</td></tr>"
+           "<tr><td><b>Alt+K</b></td><td>chase the picked sphere</td></tr>"
+           "<tr><td><b>Alt+M</b></td><td>steps per frame</td></tr>"
            "<tr><td><b>F1</b></td><td>this list</td></tr></table>"));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class BrellumArena;
+class Simulation;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -25,6 +26,9 @@ struct StatusReadout {
     bool paused = false;
     QString text() const;
 };
+
+// What the inspector says of sphere `index`: charge, position, momentum and push.
+QString inspectorText(const Simulation& sim, int index);
 
 // What Help > About Brellum says: the version and the planet images' credit.
 QString aboutText();
@@ -51,6 +55,7 @@ class WindowCommands : public QObject {
 
   private:
     void showPaused(bool paused);
+    void showSelection();
     void refreshStatus();
 
     QWidget* window_;
@@ -60,6 +65,8 @@ class WindowCommands : public QObject {
     QPushButton* pauseButton_ = nullptr;
     QPushButton* stepButton_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* inspector_ = nullptr;
+    QPushButton* chaseSelectedButton_ = nullptr;
     QTimer* statusTimer_ = nullptr;
     QElapsedTimer sinceReading_;
     FrameTiming atReading_;

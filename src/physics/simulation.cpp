@@ -28,7 +28,6 @@ void Simulation::calculateInteractiveForces() {
     const std::size_t count = std::min<std::size_t>(sphereArray.size(), maxSpheres);
     float position[maxSpheres][3];
     float charge[maxSpheres];
-    float push[maxSpheres][3];
     for (std::size_t i = 0; i < count; ++i) {
         const QVSphere& sphere = sphereArray[i];
         position[i][0] = sphere.x();
@@ -111,6 +110,15 @@ void Simulation::toggleCameraFollow(int state) {
     chaseSphere = true;
     sphereToFollow =
         static_cast<int>(static_cast<unsigned>(chaseSource.rand()) % sphereArray.size());
+    stepsToGo = 200;
+}
+
+void Simulation::chaseSphereNumber(int sphereNumber) {
+    if (sphereNumber < 0 || sphereNumber >= numberOfSpheres) {
+        return;
+    }
+    chaseSphere = true;
+    sphereToFollow = sphereNumber;
     stepsToGo = 200;
 }
 

@@ -25,6 +25,7 @@ class Simulation {
     float arrowLengthener = 0;
     float sphereRadius = 0;
     float arrowHead[maxSpheres][3] = {};
+    float push[maxSpheres][3] = {}; // each sphere's push of the last interaction
     float fieldAdjuster = 0;
     int numberOfSpheres = 0;
     int sphereToFollow = 0;
@@ -74,6 +75,9 @@ class Simulation {
     void toggleCameraFollow(int state);
     void toggleColorMapping(int state) { colorMapping = state != 0; }
     void resetMomenta();
+    // A chase of sphere `sphereNumber`, gliding from the home view as a chase does, without a
+    // random pick; a number that names no sphere changes nothing.
+    void chaseSphereNumber(int sphereNumber);
 
     const QVSphere& followedSphere() const { return sphereArray[sphereToFollow]; }
 
