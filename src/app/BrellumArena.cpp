@@ -9,6 +9,7 @@
 #include "scene_fixtures.h"
 #include "selection_mark.h"
 #include "texture_upload.h"
+#include "trail_drawing.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -164,7 +165,17 @@ void BrellumArena::beginFrame() {
     drawOutlineBox();
 }
 
+void BrellumArena::setTrails(bool on) {
+    trailsOn_ = on;
+    trails_.clear();
+}
+
 void BrellumArena::drawSpheres() {
+    if (trailsOn_) {
+        // Every trail ends where its sphere is drawn now.
+        trails_.record(sim_->sphereArray, sim_->boxWidth);
+        render::drawTrails(trails_);
+    }
     for (int i = 0; i < sim_->numberOfSpheres; ++i) {
         const QVSphere& sphere = sim_->sphereArray[static_cast<std::size_t>(i)];
         glPushMatrix();
@@ -230,7 +241,10 @@ void BrellumArena::radiusAdjust(const ControlValue& sender) {
 }
 
 void BrellumArena::numberAdjust(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) { sim.numberAdjust(sender.intValue); });
+    whileOpen([&](Simulation& sim) {
+        sim.numberAdjust(sender.intValue);
+        trails_.forgetFrom(static_cast<std::size_t>(sim.numberOfSpheres));
+    });
 }
 
 void BrellumArena::toggleCameraFollow(const ControlValue& sender) {
@@ -309,6 +323,7 @@ void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
         viewDirection_ = ViewDirectionGuard{};
     });
     clearSelection(); // its number would name another sphere now
+    trails_.clear();
 }
 
 QImage BrellumArena::grabPicture() {

@@ -8,6 +8,7 @@
 #include "gl_headers.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
+#include "trails.h"
 
 #include <QImage>
 #include <QString>
@@ -114,6 +115,12 @@ class BrellumArena : public QWidget {
     void clearSelection() { select(-1); }
     // Chases the picked sphere, gliding as a chase does but without a random pick.
     void chaseSelected();
+    // Trails through every sphere's recent positions; off at the start. Switching them on
+    // starts every trail afresh.
+    void setTrails(bool on);
+    bool trailsOn() const { return trailsOn_; }
+    void setTrailLength(int positions) { trails_.setLength(positions); }
+    const Trails& trails() const { return trails_; }
 
   signals:
     void pausedChanged(bool paused);
@@ -163,6 +170,8 @@ class BrellumArena : public QWidget {
     ViewDirectionGuard viewDirection_;
     ViewDirectionGuard::LookAt lastView_{};
     int selected_ = -1;
+    Trails trails_;
+    bool trailsOn_ = false;
     CameraOrbit orbit_;
     double farPlane_ = CameraOrbit::writtenFarPlane;
     bool paused_ = false;

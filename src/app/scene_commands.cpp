@@ -7,6 +7,7 @@
 #include "window_layout.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QSpinBox>
 #include <QUrl>
 
 namespace {
@@ -105,6 +107,13 @@ void SceneCommands::restart() {
     const Simulation fresh;
     arena_->restore(fresh, CameraOrbit{});
     showSimulationValues(window_, fresh);
+    // The window's own additions back to their start too: no trails, of 100 positions.
+    if (auto* trails = window_->findChild<QCheckBox*>(QStringLiteral("trailsCheckBox"))) {
+        trails->setChecked(false);
+    }
+    if (auto* length = window_->findChild<QSpinBox*>(QStringLiteral("trailLengthSpin"))) {
+        length->setValue(100);
+    }
     showSceneName({});
 }
 

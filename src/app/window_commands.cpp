@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -103,6 +104,13 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     letGo->setShortcutContext(Qt::WindowShortcut);
     window->addAction(letGo);
     connect(letGo, &QAction::triggered, arena, &BrellumArena::clearSelection);
+    if (auto* trails = find<QCheckBox>(window, "trailsCheckBox")) {
+        connect(trails, &QCheckBox::toggled, arena, &BrellumArena::setTrails);
+    }
+    if (auto* length = find<QSpinBox>(window, "trailLengthSpin")) {
+        arena->setTrailLength(length->value());
+        connect(length, &QSpinBox::valueChanged, arena, &BrellumArena::setTrailLength);
+    }
     if (auto* pace = find<QComboBox>(window, "stepsPerFrameCombo")) {
         connect(pace, &QComboBox::currentTextChanged, arena,
                 [arena](const QString& steps) { arena->setStepsPerFrame(steps.toInt()); });
@@ -264,5 +272,6 @@ void WindowCommands::showShortcuts() {
            "<tr><td><b>Click</b></td><td>pick a sphere (Escape lets it go)</td></tr>"
            "<tr><td><b>Alt+K</b></td><td>chase the picked sphere</td></tr>"
            "<tr><td><b>Alt+M</b></td><td>steps per frame</td></tr>"
+           "<tr><td><b>Alt+T</b></td><td>trails</td></tr>"
            "<tr><td><b>F1</b></td><td>this list</td></tr></table>"));
 }

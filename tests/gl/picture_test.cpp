@@ -1,4 +1,5 @@
 #include "arena_fixture.h"
+#include "arena_surface.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,6 +127,32 @@ TEST_F(Picture, ChasedSphereAtRestGivesAPictureNotGarbage) {
                                m[8] * (m[1] * m[6] - m[5] * m[2]);
     EXPECT_NEAR(determinant, 1.0, 1e-5);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Picture, TrailsShowWhereASphereWentAndOnlyWhenOn) {
+    // From home, screen right is -z: a sphere moving along +z leaves its trail to its right.
+    const float start[3] = {0, 0, -30};
+    const float along[3] = {0, 0, 1};
+    const auto litInTheBand = [this] {
+        const int w = arena_->surface()->width(), h = arena_->surface()->height();
+        // Where z = -15 appears: 15 units right of the centre at depth 100, in the 80-degree view.
+        const int x = w / 2 + static_cast<int>(0.15 / std::tan(40 * M_PI / 180) * w / 2);
+        int lit = 0;
+        for (int y = h / 2 - 3; y <= h / 2 + 3; ++y) {
+            const QColor c = backBufferPixel(x, y);
+            lit += c.red() + c.green() + c.blue() > 60;
+        }
+        return lit;
+    };
+    for (const bool on : {false, true}) {
+        isolateSphere(*sim_, start, along, 1);
+        arena_->setTrails(on);
+        for (int frame = 0; frame < 30; ++frame) {
+            arena_->renderFrame();
+        }
+        EXPECT_EQ(litInTheBand() > 0, on) << (on ? "trails on" : "trails off");
+    }
+    EXPECT_EQ(arena_->trails().count(0), 30u);
 }
 
 } // namespace

@@ -70,6 +70,8 @@ TEST_F(SceneCommandsTest, ASavedSceneOpensAndResumesExactlyMidGlide) {
 TEST_F(SceneCommandsTest, RestartIsAFreshStartWhateverWentBefore) {
     find<QCheckBox>("planetTexturesCheckBox")->click();
     find<QCheckBox>("chaseCameraCheckBox")->click();
+    find<QCheckBox>("trailsCheckBox")->click();
+    ASSERT_TRUE(arena_->trailsOn());
     find<QAbstractSlider>("sphereCountSlider")->setValue(7);
     find<QAbstractSlider>("radiusSlider")->setValue(33);
     find<QAbstractSlider>("arrowLengthSlider")->setValue(2);
@@ -84,6 +86,8 @@ TEST_F(SceneCommandsTest, RestartIsAFreshStartWhateverWentBefore) {
     EXPECT_EQ(sliderValue("radiusSlider"), 10);
     EXPECT_EQ(sliderValue("arrowLengthSlider"), 50);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Brellum"));
+    EXPECT_FALSE(arena_->trailsOn());
+    EXPECT_FALSE(find<QCheckBox>("trailsCheckBox")->isChecked());
     // The next frame is the first frame of a fresh run.
     frames(3);
     Simulation fresh;
