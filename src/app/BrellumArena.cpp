@@ -3,6 +3,7 @@
 #include "arena_surface.h"
 #include "arrow_drawing.h"
 #include "camera.h"
+#include "kinetic_energy.h"
 #include "picking.h"
 #include "planet_image.h"
 #include "resource_folder.h"
@@ -191,6 +192,14 @@ void BrellumArena::drawSpheres() {
 
 void BrellumArena::moveSpheres() {
     sim_->moveSpheres();
+    if (recordingEnergy_) {
+        energy_.record(sim_->frame, kineticEnergy(sim_->sphereArray));
+    }
+}
+
+void BrellumArena::setRecordingEnergy(bool on) {
+    recordingEnergy_ = on;
+    energy_.clear();
 }
 
 void BrellumArena::followFarPlane() {
@@ -324,6 +333,7 @@ void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
     });
     clearSelection(); // its number would name another sphere now
     trails_.clear();
+    energy_.clear();
 }
 
 QImage BrellumArena::grabPicture() {

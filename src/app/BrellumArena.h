@@ -6,6 +6,7 @@
 #include "control_value.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
+#include "run_statistics.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
 #include "trails.h"
@@ -121,6 +122,9 @@ class BrellumArena : public QWidget {
     bool trailsOn() const { return trailsOn_; }
     void setTrailLength(int positions) { trails_.setLength(positions); }
     const Trails& trails() const { return trails_; }
+    // The total kinetic energy after every frame, kept while something plots it.
+    void setRecordingEnergy(bool on);
+    const EnergyHistory& energyHistory() const { return energy_; }
 
   signals:
     void pausedChanged(bool paused);
@@ -171,6 +175,8 @@ class BrellumArena : public QWidget {
     ViewDirectionGuard::LookAt lastView_{};
     int selected_ = -1;
     Trails trails_;
+    EnergyHistory energy_;
+    bool recordingEnergy_ = false;
     bool trailsOn_ = false;
     CameraOrbit orbit_;
     double farPlane_ = CameraOrbit::writtenFarPlane;

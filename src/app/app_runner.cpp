@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "control_panel.h"
 #include "gl_headers.h"
+#include "plots_panel.h"
 #include "resource_folder.h"
 #include "scene_commands.h"
 #include "window_commands.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMainWindow>
 #include <QUiLoader>
 
 #include <X11/Xlib.h>
@@ -120,6 +122,9 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     bindReadouts(window);
     new WindowCommands(window, arena);
     new SceneCommands(window, arena);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        new PlotsPanel(mainWindow, arena);
+    }
     return window;
 }
 

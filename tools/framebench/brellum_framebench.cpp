@@ -8,9 +8,11 @@
 #include "arena_surface.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
+#include "plots_panel.h"
 #include "resource_folder.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QElapsedTimer>
 
 #include <chrono>
@@ -61,6 +63,7 @@ FrameTiming difference(const FrameTiming& after, const FrameTiming& before) {
     d.motion = after.motion - before.motion;
     d.present = after.present - before.present;
     d.frames = after.frames - before.frames;
+    d.steps = after.steps - before.steps;
     return d;
 }
 
@@ -95,30 +98,35 @@ FrameTiming runFrames(BrellumArena& arena, double seconds) {
     return difference(arena.frameTiming(), before);
 }
 
-void report(const FrameTiming& p, int spheres, Look look, bool recorded, double firstFrameMs) {
-    const double frames = static_cast<double>(p.frames);
-    auto ms = [frames](double phase) { return phase * 1000.0 / frames; };
-    std::printf("framebench spheres=%d look=%s shapes=%s fps=%.1f frame_ms=%.3f camera_box_ms=%.3f "
-                "interaction_ms=%.3f drawing_ms=%.3f motion_ms=%.3f swap_ms=%.3f "
-                "first_frame_ms=%.0f\n",
-                look == Look::empty ? 0 : spheres, lookName(look),
-                look == Look::empty ? "none"
-                : recorded          ? "lists"
-                                    : "direct",
-                frames / p.total(), ms(p.total()), ms(p.cameraAndBox), ms(p.interaction),
-                ms(p.drawing), ms(p.motion), ms(p.present), firstFrameMs);
-}
-
 struct Case {
     int spheres;
     Look look;
     bool recorded;
+    int trail = 0;      // positions per trail; 0 for no trails
+    bool plots = false; // the plots dock open
+    int steps = 1;      // physics steps per frame
 };
 
-const Case cases[] = {{300, Look::empty, true},    {100, Look::plain, true},
-                      {100, Look::textured, true}, {300, Look::plain, true},
-                      {300, Look::textured, true}, {300, Look::plain, false},
-                      {300, Look::textured, false}};
+const Case cases[] = {{300, Look::empty, true},          {100, Look::plain, true},
+                      {100, Look::textured, true},       {300, Look::plain, true},
+                      {300, Look::textured, true},       {300, Look::plain, false},
+                      {300, Look::textured, false},      {300, Look::plain, true, 200},
+                      {300, Look::plain, true, 0, true}, {300, Look::plain, true, 0, false, 10}};
+
+void report(const FrameTiming& p, const Case& c, double firstFrameMs) {
+    const double frames = static_cast<double>(p.frames);
+    auto ms = [frames](double phase) { return phase * 1000.0 / frames; };
+    std::printf("framebench spheres=%d look=%s shapes=%s trail=%d plots=%s steps_per_frame=%d "
+                "fps=%.1f steps_per_s=%.0f frame_ms=%.3f camera_box_ms=%.3f interaction_ms=%.3f "
+                "drawing_ms=%.3f motion_ms=%.3f swap_ms=%.3f first_frame_ms=%.0f\n",
+                c.look == Look::empty ? 0 : c.spheres, lookName(c.look),
+                c.look == Look::empty ? "none"
+                : c.recorded          ? "lists"
+                                      : "direct",
+                c.trail, c.plots ? "open" : "closed", c.steps, frames / p.total(),
+                static_cast<double>(p.steps) / p.total(), ms(p.total()), ms(p.cameraAndBox),
+                ms(p.interaction), ms(p.drawing), ms(p.motion), ms(p.present), firstFrameMs);
+}
 
 // Runs every case in a fresh process of its own, so no case inherits another's heap.
 int runEachCaseAlone(const char* self, double seconds) {
@@ -193,9 +201,17 @@ int main(int argc, char** argv) {
     sim.numberAdjust(c.spheres);
     sim.colorMapping = c.look == Look::textured;
     arena->sphereShapes().setRecording(c.recorded);
+    if (c.trail > 0) {
+        arena->setTrailLength(c.trail);
+        arena->setTrails(true);
+    }
+    if (c.plots) {
+        window->findChild<PlotsPanel*>()->dock()->show();
+    }
+    arena->setStepsPerFrame(c.steps);
     const FrameTiming timing = c.look == Look::empty ? runEmptyFrames(*arena->surface(), seconds)
                                                      : runFrames(*arena, seconds);
-    report(timing, c.spheres, c.look, c.recorded, firstFrameMs);
+    report(timing, c, firstFrameMs);
     delete window;
     return 0;
 }

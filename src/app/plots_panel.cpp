@@ -1,0 +1,237 @@
+#include "plots_panel.h"
+
+#include "BrellumArena.h"
+#include "run_statistics.h"
+#include "window_layout.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int speedBins = 16;
+
+QChartView* chartView(QChart* chart, QWidget* parent) {
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(260, 200);
+    return view;
+}
+
+// A chart of bars, one per label, replaced whole at every refresh.
+void showBars(QChart* chart, const QStringList& labels, const QList<qreal>& values,
+              const QString& xTitle) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* set = new QBarSet(QString());
+    set->append(values);
+    auto* series = new QBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    x->setTitleText(xTitle);
+    auto* y = new QValueAxis;
+    y->setTitleText(QObject::tr("spheres"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setRange(0, std::max<qreal>(1, *std::max_element(values.begin(), values.end())));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+} // namespace
+
+PlotsPanel::PlotsPanel(QMainWindow* window, BrellumArena* arena)
+    : QObject(window), window_(window), arena_(arena) {
+    dock_ = new QDockWidget(tr("Plots"), window);
+    dock_->setObjectName(QStringLiteral("plotsDock"));
+    auto* content = new QWidget(dock_);
+    auto* layout = new QVBoxLayout(content);
+    tabs_ = new QTabWidget(content);
+    tabs_->setObjectName(QStringLiteral("plotTabs"));
+
+    auto* energyChart = new QChart;
+    energySeries_ = new QLineSeries;
+    energyChart->addSeries(energySeries_);
+    energyX_ = new QValueAxis;
+    energyX_->setTitleText(tr("step"));
+    energyX_->setLabelFormat(QStringLiteral("%d"));
+    energyY_ = new QValueAxis;
+    energyY_->setTitleText(tr("kinetic energy"));
+    energyChart->addAxis(energyX_, Qt::AlignBottom);
+    energyChart->addAxis(energyY_, Qt::AlignLeft);
+    energySeries_->attachAxis(energyX_);
+    energySeries_->attachAxis(energyY_);
+    tabs_->addTab(chartView(energyChart, tabs_), tr("Energy"));
+    speedChart_ = new QChart;
+    tabs_->addTab(chartView(speedChart_, tabs_), tr("Speeds"));
+    chargeChart_ = new QChart;
+    tabs_->addTab(chartView(chargeChart_, tabs_), tr("Charges"));
+    layout->addWidget(tabs_);
+
+    auto* save = new QPushButton(tr("Save Data as CSV…"), content);
+    save->setObjectName(QStringLiteral("savePlotDataButton"));
+    layout->addWidget(save);
+    connect(save, &QPushButton::clicked, this, &PlotsPanel::saveCsvFromDialog);
+    dock_->setWidget(content);
+    window->addDockWidget(Qt::RightDockWidgetArea, dock_);
+    dock_->hide();
+
+    QAction* toggle = dock_->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("actionPlots"));
+    toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    toggle->setShortcutContext(Qt::WindowShortcut);
+    if (auto* view = window->findChild<QMenu*>(QStringLiteral("viewMenu"))) {
+        view->addSeparator();
+        view->addAction(toggle);
+    }
+    window->addAction(toggle);
+
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, &PlotsPanel::refresh);
+    // Energy is recorded, and the plots redrawn, only while someone looks at them.
+    connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        arena_->setRecordingEnergy(visible);
+        if (visible) {
+            timer_->start(250);
+            refresh();
+        } else {
+            timer_->stop();
+        }
+    });
+}
+
+void PlotsPanel::refresh() {
+    if (arena_->simulation() == nullptr) {
+        return;
+    }
+    showEnergy();
+    showSpeeds();
+    showCharges();
+}
+
+void PlotsPanel::showEnergy() {
+    const EnergyHistory& history = arena_->energyHistory();
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(history.size()));
+    double lowest = 0, highest = 0;
+    for (std::size_t k = 0; k < history.size(); ++k) {
+        points.append(QPointF(static_cast<double>(history[k].step), history[k].energy));
+        lowest = k == 0 ? history[k].energy : std::min(lowest, history[k].energy);
+        highest = std::max(highest, history[k].energy);
+    }
+    energySeries_->replace(points);
+    if (!points.isEmpty()) {
+        energyX_->setRange(points.first().x(), std::max(points.last().x(), points.first().x() + 1));
+        energyY_->setRange(lowest, highest > lowest ? highest : lowest + 1e-9);
+    }
+}
+
+void PlotsPanel::showSpeeds() {
+    const SpeedHistogram histogram = speedHistogram(arena_->simulation()->sphereArray, speedBins);
+    QStringList labels;
+    QList<qreal> values;
+    for (std::size_t b = 0; b < histogram.counts.size(); ++b) {
+        labels << QString::number(histogram.binWidth * (static_cast<double>(b) + 0.5), 'g', 2);
+        values << histogram.counts[b];
+    }
+    showBars(speedChart_, labels, values, tr("speed, box units per step"));
+}
+
+void PlotsPanel::showCharges() {
+    QStringList labels;
+    QList<qreal> values;
+    for (const auto& [charge, count] : chargeCounts(arena_->simulation()->sphereArray)) {
+        labels << (charge > 0 ? QStringLiteral("+%1").arg(charge) : QString::number(charge));
+        values << count;
+    }
+    showBars(chargeChart_, labels, values, tr("charge"));
+}
+
+QString PlotsPanel::csv(Plot plot) const {
+    const Simulation* sim = arena_->simulation();
+    if (sim == nullptr) {
+        return {};
+    }
+    QString text;
+    if (plot == energy) {
+        text = QStringLiteral("step,kinetic_energy\n");
+        const EnergyHistory& history = arena_->energyHistory();
+        for (std::size_t k = 0; k < history.size(); ++k) {
+            text +=
+                QStringLiteral("%1,%2\n").arg(history[k].step).arg(history[k].energy, 0, 'g', 17);
+        }
+    } else if (plot == speeds) {
+        text = QStringLiteral("speed_from,speed_to,spheres\n");
+        const SpeedHistogram histogram = speedHistogram(sim->sphereArray, speedBins);
+        for (std::size_t b = 0; b < histogram.counts.size(); ++b) {
+            text += QStringLiteral("%1,%2,%3\n")
+                        .arg(histogram.binWidth * static_cast<double>(b), 0, 'g', 17)
+                        .arg(histogram.binWidth * static_cast<double>(b + 1), 0, 'g', 17)
+                        .arg(histogram.counts[b]);
+        }
+    } else {
+        text = QStringLiteral("charge,spheres\n");
+        for (const auto& [charge, count] : chargeCounts(sim->sphereArray)) {
+            text += QStringLiteral("%1,%2\n").arg(charge).arg(count);
+        }
+    }
+    return text;
+}
+
+QString PlotsPanel::saveCsv(const QString& path) const {
+    const QByteArray bytes = csv(static_cast<Plot>(tabs_->currentIndex())).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return tr("The plot's data could not be saved to %1: %2. Any file that was there is "
+                  "unchanged.")
+            .arg(path, file.errorString());
+    }
+    return {};
+}
+
+void PlotsPanel::saveCsvFromDialog() {
+    QString path = QFileDialog::getSaveFileName(
+        window_, tr("Save Plot Data"),
+        QDir(lastFolder(QStringLiteral("plots")))
+            .filePath(tabs_->tabText(tabs_->currentIndex()).toLower() + QStringLiteral(".csv")),
+        tr("CSV files (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".csv");
+    }
+    rememberFolder(QStringLiteral("plots"), QFileInfo(path).absolutePath());
+    const QString error = saveCsv(path);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(window_, tr("Save Plot Data"), error);
+    }
+}

@@ -1,0 +1,60 @@
+#include "run_statistics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QVSphere moving(float px, float py, float pz, int charge = 1) {
+    const float position[3] = {0, 0, 0};
+    const float momentum[3] = {px, py, pz};
+    return QVSphere(position, momentum, static_cast<float>(charge));
+}
+
+TEST(SpeedHistogram, BinsFromRestToTheTopSpeed) {
+    struct Case {
+        const char* name;
+        std::vector<QVSphere> spheres;
+        int bins;
+        double binWidth;
+        std::vector<int> counts;
+    };
+    const Case cases[] = {
+        {"at rest", {moving(0, 0, 0), moving(0, 0, 0)}, 4, 0, {2, 0, 0, 0}},
+        // Speeds 0, 1, 2, 5 in bins of 1.25: the top speed belongs to the last bin.
+        {"spread",
+         {moving(0, 0, 0), moving(0, 1, 0), moving(0, 0, -2), moving(3, 4, 0)},
+         4,
+         1.25,
+         {2, 1, 0, 1}},
+        {"on a boundary", {moving(1, 0, 0), moving(2, 0, 0)}, 2, 1, {0, 2}},
+        {"no spheres", {}, 3, 0, {0, 0, 0}},
+        {"bins below one", {moving(1, 0, 0)}, 0, 1, {1}},
+    };
+    for (const Case& c : cases) {
+        const SpeedHistogram histogram = speedHistogram(c.spheres, c.bins);
+        EXPECT_DOUBLE_EQ(histogram.binWidth, c.binWidth) << c.name;
+        EXPECT_EQ(histogram.counts, c.counts) << c.name;
+    }
+}
+
+TEST(ChargeCounts, CountEachCharge) {
+    const std::map<int, int> expected = {{-2, 1}, {1, 2}, {2, 1}};
+    EXPECT_EQ(chargeCounts({moving(0, 0, 0, 1), moving(0, 0, 0, -2), moving(0, 0, 0, 1),
+                            moving(0, 0, 0, 2)}),
+              expected);
+}
+
+TEST(EnergyHistory, KeepsTheLastStepsOldestFirst) {
+    EnergyHistory history(3);
+    for (unsigned long long step = 1; step <= 5; ++step) {
+        history.record(step, static_cast<double>(step) / 2);
+    }
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[0].step, 3u);
+    EXPECT_EQ(history[2].step, 5u);
+    EXPECT_EQ(history[2].energy, 2.5);
+    history.clear();
+    EXPECT_EQ(history.size(), 0u);
+}
+
+} // namespace
