@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -72,6 +73,8 @@ TEST_F(SceneCommandsTest, RestartIsAFreshStartWhateverWentBefore) {
     find<QCheckBox>("chaseCameraCheckBox")->click();
     find<QCheckBox>("trailsCheckBox")->click();
     ASSERT_TRUE(arena_->trailsOn());
+    find<QSpinBox>("trailLengthSpin")->setValue(300);
+    ASSERT_EQ(arena_->trails().length(), 300);
     find<QAbstractSlider>("sphereCountSlider")->setValue(7);
     find<QAbstractSlider>("radiusSlider")->setValue(33);
     find<QAbstractSlider>("arrowLengthSlider")->setValue(2);
@@ -87,6 +90,7 @@ TEST_F(SceneCommandsTest, RestartIsAFreshStartWhateverWentBefore) {
     EXPECT_EQ(sliderValue("arrowLengthSlider"), 50);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Brellum"));
     EXPECT_FALSE(arena_->trailsOn());
+    EXPECT_EQ(arena_->trails().length(), 100);
     EXPECT_FALSE(find<QCheckBox>("trailsCheckBox")->isChecked());
     // The next frame is the first frame of a fresh run.
     frames(3);
