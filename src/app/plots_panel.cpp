@@ -218,18 +218,16 @@ QString PlotsPanel::saveCsv(const QString& path) const {
 }
 
 void PlotsPanel::saveCsvFromDialog() {
-    QString path = QFileDialog::getSaveFileName(
-        window_, tr("Save Plot Data"),
-        QDir(lastFolder(QStringLiteral("plots")))
-            .filePath(tabs_->tabText(tabs_->currentIndex()).toLower() + QStringLiteral(".csv")),
-        tr("CSV files (*.csv)"));
+    QString path =
+        askSavePath(window_, tr("Save Plot Data"), QStringLiteral("plots"),
+                    tabs_->tabText(tabs_->currentIndex()).toLower() + QStringLiteral(".csv"),
+                    tr("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".csv");
     }
-    rememberFolder(QStringLiteral("plots"), QFileInfo(path).absolutePath());
     const QString error = saveCsv(path);
     if (!error.isEmpty()) {
         QMessageBox::warning(window_, tr("Save Plot Data"), error);

@@ -169,10 +169,8 @@ void SceneCommands::openSceneFromDialog() {
 }
 
 void SceneCommands::saveSceneFromDialog() {
-    QString path = QFileDialog::getSaveFileName(
-        window_, tr("Save Scene"),
-        QDir(lastFolder(QStringLiteral("scenes"))).filePath(QStringLiteral("scene.json")),
-        tr("Brellum scenes (*.json)"));
+    QString path = askSavePath(window_, tr("Save Scene"), QStringLiteral("scenes"),
+                               QStringLiteral("scene.json"), tr("Brellum scenes (*.json)"));
     if (path.isEmpty()) {
         return;
     }

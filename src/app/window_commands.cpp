@@ -225,17 +225,14 @@ bool WindowCommands::saveScreenshot(const QString& path) {
 
 void WindowCommands::saveScreenshotAs() {
     // The dialog is modal; the frame timer keeps running underneath it.
-    QString path = QFileDialog::getSaveFileName(
-        window_, tr("Save Screenshot"),
-        QDir(lastFolder(QStringLiteral("screenshots"))).filePath(QStringLiteral("brellum.png")),
-        tr("PNG images (*.png)"));
+    QString path = askSavePath(window_, tr("Save Screenshot"), QStringLiteral("screenshots"),
+                               QStringLiteral("brellum.png"), tr("PNG images (*.png)"));
     if (path.isEmpty()) {
         return;
     }
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".png");
     }
-    rememberFolder(QStringLiteral("screenshots"), QFileInfo(path).absolutePath());
     if (!saveScreenshot(path)) {
         QMessageBox::warning(window_, tr("Save Screenshot"),
                              tr("The screenshot could not be written to %1.").arg(path));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 
@@ -48,4 +49,14 @@ QString lastFolder(const QString& kind) {
 
 void rememberFolder(const QString& kind, const QString& folder) {
     brellumSettings().setValue(folderKey(kind), folder);
+}
+
+QString askSavePath(QWidget* parent, const QString& title, const QString& kind,
+                    const QString& defaultName, const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(
+        parent, title, QDir(lastFolder(kind)).filePath(defaultName), filter);
+    if (!path.isEmpty()) {
+        rememberFolder(kind, QFileInfo(path).absolutePath());
+    }
+    return path;
 }

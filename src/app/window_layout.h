@@ -15,6 +15,11 @@ QSettings brellumSettings();
 void restoreWindowLayout(QWidget* window);
 void saveWindowLayout(const QWidget* window);
 
-// The folder a file dialog of `kind` ("scenes", "screenshots") last used; home at first.
+// The folder a file dialog of `kind` ("scenes", "screenshots", "plots") last used; home at first.
 QString lastFolder(const QString& kind);
 void rememberFolder(const QString& kind, const QString& folder);
+
+// Asks where to save, starting in the folder last used for `kind` with `defaultName`, and
+// remembers the folder chosen. Empty when the user cancels.
+QString askSavePath(QWidget* parent, const QString& title, const QString& kind,
+                    const QString& defaultName, const QString& filter);

@@ -1,17 +1,16 @@
 // Scene files: a saved run reads back as the same state and resumes bit for bit; anything that
 // is not a usable scene is refused with a reason.
+#include "../support/file_size_limit.h"
 #include "../support/same_state.h"
 #include "scene.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -220,16 +219,12 @@ TEST_F(SceneFolder, AFailedSaveLeavesTheOldFileAsItWas) {
     const std::string old = sceneText(Simulation(), std::nullopt);
     ASSERT_TRUE(writeFileAtomically(path("run.json"), old, error)) << error;
     // A file-size limit makes the write fail part of the way through, like a full disk.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved =
-        writeFileAtomically(path("run.json"), sceneText(busyRun(5), std::nullopt), error);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const std::string longer = sceneText(busyRun(5), std::nullopt);
+    bool saved = true;
+    {
+        const FileSizeLimit limit(4096);
+        saved = writeFileAtomically(path("run.json"), longer, error);
+    }
     EXPECT_FALSE(saved);
     EXPECT_NE(error.find("nothing was changed"), std::string::npos) << error;
     EXPECT_EQ(contents("run.json"), old);

@@ -1,4 +1,5 @@
 // Scenes in the real window: save, open, restart, recent scenes, dropped files.
+#include "../support/file_size_limit.h"
 #include "../support/same_state.h"
 #include "app_runner.h"
 #include "arena_fixture.h"
@@ -16,9 +17,6 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -124,15 +122,11 @@ TEST_F(SceneCommandsTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
     saved.close();
     find<QAbstractSlider>("sphereCountSlider")->setValue(300);
     // A file-size limit cuts the write short, as a full disk would.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString error = scenes_->saveScene(file("run.json"));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    QString error;
+    {
+        const FileSizeLimit limit(4096);
+        error = scenes_->saveScene(file("run.json"));
+    }
     EXPECT_TRUE(error.contains(QStringLiteral("could not be saved"))) << error.toStdString();
     ASSERT_TRUE(saved.open(QFile::ReadOnly));
     EXPECT_EQ(saved.readAll(), old);
