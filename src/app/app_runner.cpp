@@ -45,8 +45,8 @@ class BrellumUiLoader : public QUiLoader {
     QString resourceFolder_;
 };
 
-// Qt aborts when it cannot reach a display, and freeglut exits: look first, and say so plainly.
-// Both GL and freeglut's shapes go through X, so Qt is pointed at X too.
+// Qt aborts when it cannot reach a display: look first, and say so plainly. GL goes through
+// X, so Qt is pointed at X too.
 bool displayReachable(QByteArray& why) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -156,7 +156,6 @@ int runBrellum(int argc, char** argv) {
     // Past a file-size limit a save should fail and say so, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    glutInit(&argc, argv); // freeglut's shapes refuse to draw without it
 
     QString error;
     QWidget* window = loadBrellumWindow(defaultResourceFolder(), error);

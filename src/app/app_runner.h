@@ -4,9 +4,9 @@
 class QWidget;
 class BrellumArena;
 
-// Starts the program: checks for a display, creates the application, prepares freeglut's
-// shapes, loads the window from BrellumWindow.ui, shows it, starts the arena's timer and runs
-// the event loop. Returns the exit status.
+// Starts the program: checks for a display, creates the application, loads the window from
+// BrellumWindow.ui, shows it, starts the arena's timer and runs the event loop. Returns the exit
+// status.
 int runBrellum(int argc, char** argv);
 
 // Loads BrellumWindow.ui from `resourceFolder`, creating the arena inside it. On failure

@@ -1,5 +1,4 @@
 #pragma once
-// The fixed-function GL, GLU and freeglut's shapes, in one place.
-#include <GL/freeglut.h>
+// The fixed-function GL and GLU, in one place.
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,5 +1,7 @@
 #include "scene_fixtures.h"
 
+#include "glut_shapes.h"
+
 namespace render {
 
 void setFixedSceneState() {
@@ -46,7 +48,7 @@ GLUquadric* newSphereQuadric() {
 
 void drawOutlineBox() {
     glColor4f(0.0f, 1.0f, 0.0f, 0.2f);
-    glutWireCube(102.0);
+    wireCube(102.0);
 }
 
 } // namespace render

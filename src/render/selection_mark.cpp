@@ -1,6 +1,7 @@
 #include "selection_mark.h"
 
 #include "gl_headers.h"
+#include "glut_shapes.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ void drawSelectionMark(float sphereRadius) {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glColor3f(1.0f, 0.85f, 0.1f);
-    glutWireSphere(std::fabs(sphereRadius) * 1.6 + 0.3, 12, 8);
+    wireSphere(std::fabs(sphereRadius) * 1.6 + 0.3, 12, 8);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_LIGHTING);
 }

@@ -1,5 +1,7 @@
 #include "sphere_drawing.h"
 
+#include "glut_shapes.h"
+
 namespace render {
 
 void drawSphere(const SphereLook& look, int charge, float radius) {
@@ -8,9 +10,9 @@ void drawSphere(const SphereLook& look, int charge, float radius) {
         glBindTexture(GL_TEXTURE_2D, look.texture[positive ? 0 : 1]);
         gluSphere(look.quadric, radius, 16, 16);
     } else if (positive) {
-        glutSolidSphere(radius, 8, 8);
+        solidSphere(radius, 8, 8);
     } else {
-        glutWireSphere(radius, 8, 8);
+        wireSphere(radius, 8, 8);
     }
 }
 
@@ -23,10 +25,10 @@ SphereShapes::~SphereShapes() {
 void SphereShapes::drawAfresh(Shape shape, float radius, GLUquadric* quadric) {
     switch (shape) {
     case solid:
-        glutSolidSphere(radius, 8, 8);
+        solidSphere(radius, 8, 8);
         break;
     case wire:
-        glutWireSphere(radius, 8, 8);
+        wireSphere(radius, 8, 8);
         break;
     default:
         gluSphere(quadric, radius, 16, 16);

@@ -25,7 +25,7 @@ class SphereShapes {
     ~SphereShapes();
 
     void draw(const SphereLook& look, int charge, float radius);
-    // Off: every sphere is drawn afresh with its own GLU or GLUT call, as drawSphere does.
+    // Off: every sphere is drawn afresh with its own GLU or shape call, as drawSphere does.
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
 
@@ -33,7 +33,7 @@ class SphereShapes {
     enum Shape { solid, wire, textured, shapeCount };
     // What the quadric sphere leaves behind as the current normal and texture coordinate (those
     // of its last vertex): the arrow drawn next is lit and textured with them, and the replay of
-    // a list does not leave the same. GLUT's spheres draw from vertex arrays, which leave the
+    // a list does not leave the same. The plain spheres draw from vertex arrays, which leave the
     // current values alone whether replayed or not.
     struct Aftermath {
         GLfloat normal[3];

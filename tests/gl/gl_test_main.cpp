@@ -1,7 +1,9 @@
-// Test main for everything that needs a window: a Qt application on the X display and
-// freeglut's shapes, as the program itself has them.
+// Test main for everything that needs a window: a Qt application on the X display, and
+// freeglut, whose shapes the program's own are compared against.
 #include "app_runner.h"
 #include "gl_headers.h"
+
+#include <GL/freeglut.h>
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -175,7 +175,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     QApplication app(argc, argv);
-    glutInit(&argc, argv);
     QString error;
     QWidget* window = loadBrellumWindow(defaultResourceFolder(), error);
     if (window == nullptr) {
