@@ -1,16 +1,11 @@
 #include "BrellumArena.h"
 
 #include "arena_surface.h"
-#include "arrow_drawing.h"
-#include "camera.h"
 #include "kinetic_energy.h"
 #include "picking.h"
 #include "planet_image.h"
 #include "resource_folder.h"
 #include "scene_fixtures.h"
-#include "selection_mark.h"
-#include "texture_upload.h"
-#include "trail_drawing.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -36,13 +31,7 @@ BrellumArena::~BrellumArena() {
     // context afterwards, before its window.
     if (startupError_.isEmpty()) {
         surface_->makeCurrent();
-        sphereShapes_.reset();
-        if (quadratic_ != nullptr) {
-            gluDeleteQuadric(quadratic_);
-        }
-        if (texture_[0] != 0) {
-            glDeleteTextures(2, texture_);
-        }
+        frame_.reset();
     }
 }
 
@@ -64,12 +53,20 @@ void BrellumArena::createSurface() {
 }
 
 void BrellumArena::initGL() {
-    if (!loadGLTextures()) {
+    const bool loaded = loadGLTextures();
+    if (!loaded) {
         std::fputs("loadGLTextures failed. :-(\n", stderr);
     }
-    render::setFixedSceneState();
-    quadratic_ = render::newSphereQuadric();
-    sphereShapes_ = std::make_unique<render::SphereShapes>();
+    const render::TextureImage planets[2] = {stagedImage(0), stagedImage(1)};
+    frame_ = std::make_unique<render::FrameRenderer>(loaded ? &planets[0] : nullptr,
+                                                     loaded ? &planets[1] : nullptr);
+    texBytes_[0].reset();
+    texBytes_[1].reset();
+}
+
+render::TextureImage BrellumArena::stagedImage(int slot) const {
+    return {texFormat_[slot], static_cast<int>(texSize_[slot][0]),
+            static_cast<int>(texSize_[slot][1]), texBytesPerRow_[slot], texBytes_[slot].get()};
 }
 
 bool BrellumArena::loadGLTextures() {
@@ -80,14 +77,6 @@ bool BrellumArena::loadGLTextures() {
     if (!loadBitmap(folder + QStringLiteral("mars.jpg"), 1)) {
         texBytes_[0].reset();
         return false;
-    }
-    glGenTextures(2, texture_);
-    for (int loop = 0; loop < 2; ++loop) {
-        render::uploadTexture(texture_[loop],
-                              {texFormat_[loop], static_cast<int>(texSize_[loop][0]),
-                               static_cast<int>(texSize_[loop][1]), texBytesPerRow_[loop],
-                               texBytes_[loop].get()});
-        texBytes_[loop].reset();
     }
     return true;
 }
@@ -137,33 +126,16 @@ void BrellumArena::renderFrame() {
 }
 
 void BrellumArena::renderFrame(PhaseClock& clock) {
-    // A frame of several steps runs all but the last unseen; the last is drawn as written, its
-    // camera reading the followed sphere just before it.
-    sim_->advance(sim_->stepsPerFrame - 1);
-    timing_.steps += static_cast<unsigned long long>(sim_->stepsPerFrame);
-    clock.lap(timing_.interaction);
-    beginFrame();
-    clock.lap(timing_.cameraAndBox);
-    calculateInteractiveForces();
-    clock.lap(timing_.interaction);
-    drawSpheres();
-    clock.lap(timing_.drawing);
-    moveSpheres();
-    clock.lap(timing_.motion);
-}
-
-void BrellumArena::beginFrame() {
     if (selected_ >= sim_->numberOfSpheres) {
         clearSelection();
     }
     surface_->makeCurrent();
     surface_->followViewport();
-    followFarPlane();
-    glMatrixMode(GL_MODELVIEW);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    positionCamera();
-    drawOutlineBox();
+    frame_->run(*sim_, orbit_, {trailsOn_ ? &trails_ : nullptr, selected_}, timing_, clock);
+    if (recordingEnergy_) {
+        energy_.record(sim_->frame, kineticEnergy(sim_->sphereArray));
+    }
+    emit frameRendered();
 }
 
 void BrellumArena::setTrails(bool on) {
@@ -171,53 +143,13 @@ void BrellumArena::setTrails(bool on) {
     trails_.clear();
 }
 
-void BrellumArena::drawSpheres() {
-    if (trailsOn_) {
-        // Every trail ends where its sphere is drawn now.
-        trails_.record(sim_->sphereArray, sim_->boxWidth);
-        render::drawTrails(trails_);
-    }
-    for (int i = 0; i < sim_->numberOfSpheres; ++i) {
-        const QVSphere& sphere = sim_->sphereArray[static_cast<std::size_t>(i)];
-        glPushMatrix();
-        glTranslatef(sphere.x(), sphere.y(), sphere.z());
-        drawSphere(i);
-        drawFields(i);
-        if (i == selected_) {
-            render::drawSelectionMark(sim_->sphereRadius);
-        }
-        glPopMatrix();
-    }
-}
-
-void BrellumArena::moveSpheres() {
-    sim_->moveSpheres();
-    if (recordingEnergy_) {
-        energy_.record(sim_->frame, kineticEnergy(sim_->sphereArray));
-    }
-}
-
 void BrellumArena::setRecordingEnergy(bool on) {
     recordingEnergy_ = on;
     energy_.clear();
 }
 
-void BrellumArena::followFarPlane() {
-    const double farPlane = orbit_.farPlane();
-    if (farPlane != farPlane_) {
-        render::setProjection(farPlane);
-        farPlane_ = farPlane;
-    }
-}
-
 void BrellumArena::positionCamera() {
-    const QVSphere& followed = sim_->followedSphere();
-    const float thing[3] = {followed.x(), followed.y(), followed.z()};
-    const float momentum[3] = {followed.px(), followed.py(), followed.pz()};
-    const CameraPose pose =
-        cameraPoseForFrame(sim_->chaseSphere, sim_->stepsToGo, thing, momentum, orbit_.homeView());
-    lastView_ = viewDirection_.lookAt(pose);
-    render::lookAt(lastView_);
+    frame_->positionCamera(*sim_, orbit_);
 }
 
 void BrellumArena::drawOutlineBox() {
@@ -229,12 +161,11 @@ void BrellumArena::calculateInteractiveForces() {
 }
 
 void BrellumArena::drawSphere(int sphereNumber) {
-    const int charge = sim_->sphereArray[static_cast<std::size_t>(sphereNumber)].electricCharge();
-    sphereShapes_->draw({sim_->colorMapping, quadratic_, texture_}, charge, sim_->sphereRadius);
+    frame_->drawSphere(*sim_, sphereNumber);
 }
 
 void BrellumArena::drawFields(int sphereNumber) {
-    render::drawArrow(arrowGeometry(sim_->arrowHead[sphereNumber]));
+    frame_->drawFields(*sim_, sphereNumber);
 }
 
 void BrellumArena::arrowLength(const ControlValue& sender) {
@@ -285,11 +216,12 @@ int BrellumArena::sphereAt(QPointF point) const {
     if (sim_ == nullptr) {
         return -1;
     }
+    const ViewDirectionGuard::LookAt& lastView = frame_->lastView();
     ViewCamera camera{};
     for (int k = 0; k < 3; ++k) {
-        camera.eye[k] = lastView_.eye[k];
-        camera.center[k] = lastView_.center[k];
-        camera.up[k] = lastView_.up[k];
+        camera.eye[k] = lastView.eye[k];
+        camera.center[k] = lastView.center[k];
+        camera.up[k] = lastView.up[k];
     }
     camera.fieldOfViewDegrees = 80;
     camera.aspect = 1; // the view stretches the square projection to its own shape
@@ -329,7 +261,7 @@ void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
         sim = state;
         sim.kernel = kernel;
         orbit_ = orbit;
-        viewDirection_ = ViewDirectionGuard{};
+        frame_->forgetViewDirection();
     });
     clearSelection(); // its number would name another sphere now
     trails_.clear();

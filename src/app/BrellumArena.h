@@ -4,6 +4,7 @@
 #include "camera_glide.h"
 #include "camera_orbit.h"
 #include "control_value.h"
+#include "frame_renderer.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
 #include "run_statistics.h"
@@ -61,7 +62,7 @@ class BrellumArena : public QWidget {
     // Where the frames' time went so far; frames counts the frames shown.
     const FrameTiming& frameTiming() const { return timing_; }
     unsigned long long framesRun() const { return timing_.frames; }
-    GLuint textureName(int slot) const { return texture_[slot]; }
+    GLuint textureName(int slot) const { return frame_->textureName(slot); }
     ArenaSurface* surface() const { return surface_; }
     // Pausing stops the frame timer; a step runs exactly one frame, only while paused.
     void setPaused(bool paused);
@@ -84,7 +85,7 @@ class BrellumArena : public QWidget {
     CameraOrbit& orbit() { return orbit_; }
 
     // The spheres' shapes, replayed from display lists unless recording is switched off.
-    render::SphereShapes& sphereShapes() { return *sphereShapes_; }
+    render::SphereShapes& sphereShapes() { return frame_->sphereShapes(); }
 
     // The seven actions, with the value their control sent. Each takes effect from the next
     // frame; after the window has closed they do nothing.
@@ -128,6 +129,8 @@ class BrellumArena : public QWidget {
 
   signals:
     void pausedChanged(bool paused);
+    // A frame has been drawn into the back buffer and not yet shown; its context is current.
+    void frameRendered();
     void selectionChanged(int sphereNumber);
 
   protected:
@@ -135,13 +138,9 @@ class BrellumArena : public QWidget {
 
   private:
     void createSurface();
-    // The frame's phases in their order, each timed into the frame timing.
+    // The frame, each phase timed into the frame timing.
     void renderFrame(PhaseClock& clock);
-    void beginFrame();  // clear, camera, box
-    void drawSpheres(); // every sphere and its arrow, in list order, where it stands
-    void moveSpheres(); // one motion step for every sphere
-    // Zoomed out beyond the written distance, the far plane moves out with the eye.
-    void followFarPlane();
+    render::TextureImage stagedImage(int slot) const;
     // Runs an action on the simulation while the window is open; after it closed, nothing.
     template <class Action> void whileOpen(Action action) {
         if (sim_ != nullptr) {
@@ -166,20 +165,15 @@ class BrellumArena : public QWidget {
     float texSize_[2][2] = {{0, 0}, {0, 0}};
     StagedBytes texBytes_[2];
     int texBytesPerRow_[2] = {0, 0};
-    GLuint texture_[2] = {0, 0};
-    GLUquadric* quadratic_ = nullptr;
 
-    std::unique_ptr<render::SphereShapes> sphereShapes_;
+    std::unique_ptr<render::FrameRenderer> frame_;
     std::unique_ptr<Simulation> sim_;
-    ViewDirectionGuard viewDirection_;
-    ViewDirectionGuard::LookAt lastView_{};
     int selected_ = -1;
     Trails trails_;
     EnergyHistory energy_;
     bool recordingEnergy_ = false;
     bool trailsOn_ = false;
     CameraOrbit orbit_;
-    double farPlane_ = CameraOrbit::writtenFarPlane;
     bool paused_ = false;
     FrameTiming timing_;
     bool closed_ = false;
