@@ -1,11 +1,17 @@
 // brellum-sim: the window's simulation without the window, for numbers rather than pictures.
+#include "progress_bar.h"
 #include "scene.h"
 #include "sim_options.h"
 #include "simulation.h"
+#ifdef BRELLUM_SIM_RECORDING
+#include "frame_recording.h"
+#endif
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -26,10 +32,15 @@ void printHexRows(const Simulation& sim) {
     }
 }
 
-void runBench(Simulation& sim, long long frames, int threads) {
+// One frame of the run; false when it failed and the run must stop.
+using FrameRunner = std::function<bool(Simulation&)>;
+
+bool runBench(Simulation& sim, long long frames, int threads, const FrameRunner& runFrame) {
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < frames; ++frame) {
-        sim.step();
+        if (!runFrame(sim)) {
+            return false;
+        }
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -40,26 +51,33 @@ void runBench(Simulation& sim, long long frames, int threads) {
                 frames, sim.numberOfSpheres, seconds,
                 seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
                 pairs > 0 ? seconds * 1e9 / pairs : 0.0, threads);
+    return true;
 }
 
-void runAndPrint(Simulation& sim, const SimOptions& options) {
-    if (options.format == SimOptions::Format::csv) {
+bool runAndPrint(Simulation& sim, const SimOptions& options, const FrameRunner& runFrame) {
+    ProgressBar progress(options.frames, options.progress);
+    const bool csv = options.print && options.format == SimOptions::Format::csv;
+    if (csv) {
         std::printf("frame,sphere,x,y,z,px,py,pz,charge\n");
     }
     // Frames are numbered from the start of the run, a loaded scene's earlier frames included.
     for (long long frame = 1; frame <= options.frames; ++frame) {
-        sim.step();
+        if (!runFrame(sim)) {
+            return false;
+        }
+        progress.update(frame);
         const bool periodic =
             options.every > 0 && sim.frame % static_cast<unsigned long long>(options.every) == 0;
-        if (periodic && frame != options.frames && options.format == SimOptions::Format::csv) {
+        if (periodic && frame != options.frames && csv) {
             printCsvRows(sim);
         }
     }
-    if (options.format == SimOptions::Format::csv) {
+    if (csv) {
         printCsvRows(sim);
-    } else {
+    } else if (options.print) {
         printHexRows(sim);
     }
+    return true;
 }
 
 const InteractionKernel* kernelNamed(const std::string& name) {
@@ -114,14 +132,46 @@ int main(int argc, char** argv) {
     if (options.arrow) {
         sim.arrowLength(*options.arrow);
     }
-    if (options.bench) {
-        runBench(sim, options.frames, options.threads);
-    } else {
-        runAndPrint(sim, options);
+    if (options.radius) {
+        sim.radiusAdjust(*options.radius);
+    }
+    if (options.look != SimOptions::Look::unchanged) {
+        sim.toggleColorMapping(options.look == SimOptions::Look::textured);
+    }
+    if (options.chase) {
+        sim.toggleCameraFollow(true);
+    }
+    FrameRunner runFrame = [](Simulation& s) {
+        s.step();
+        return true;
+    };
+    std::string error;
+#ifdef BRELLUM_SIM_RECORDING
+    std::unique_ptr<FrameRecording> recording;
+    if (options.recording()) {
+        recording = FrameRecording::start(sim, options, error);
+        if (recording == nullptr) {
+            std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
+            return 1;
+        }
+        runFrame = [&](Simulation& s) { return recording->runFrame(s, error); };
+    }
+#endif
+    const bool ran = options.bench ? runBench(sim, options.frames, options.threads, runFrame)
+                                   : runAndPrint(sim, options, runFrame);
+#ifdef BRELLUM_SIM_RECORDING
+    if (ran && recording != nullptr && !recording->finish(error)) {
+        std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
+        return 1;
+    }
+#endif
+    if (!ran) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
+        return 1;
     }
     if (!options.save.empty()) {
         std::fflush(stdout);
-        std::string error;
         if (!writeFileAtomically(options.save, sceneText(sim, std::nullopt), error)) {
             std::fprintf(stderr, "brellum-sim: --save %s\n", error.c_str());
             return 1;

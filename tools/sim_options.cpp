@@ -1,6 +1,10 @@
 #include "sim_options.h"
 
 #include "interaction.h"
+#ifdef BRELLUM_SIM_RECORDING
+#include "offscreen_context.h"
+#include "video_writer.h"
+#endif
 
 #include <CLI/CLI.hpp>
 
@@ -62,6 +66,18 @@ bool isKernel(const std::string& name) {
     return false;
 }
 
+// "800x600": both sides whole numbers from 1 to `largest`.
+bool parseSize(const std::string& text, int largest, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || !parseWhole(text.substr(0, x), 1, largest) ||
+        !parseWhole(text.substr(x + 1), 1, largest)) {
+        return false;
+    }
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
+    return true;
+}
+
 constexpr long long manyFrames = 1'000'000'000'000LL;
 
 } // namespace
@@ -91,15 +107,17 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     app.add_option("--arrow", o.arrow, "arrow scale (5 at the fresh start)")
         ->type_name("F")
         ->check(finiteNumber);
-    app.add_option("--every", o.every, "also print after every K-th frame")
+    app.add_option("--every", o.every, "also print (and picture) after every K-th frame")
         ->type_name("K")
         ->check(wholeNumber("a whole number of frames, 1 or more", 1, manyFrames));
     std::string format = "csv";
     app.footer(
+        "With --png or --video the spheres are printed only when --format is given.\n"
         "Formats: csv prints frame,sphere,x,y,z,px,py,pz,charge with floats as %.9g;\n"
         "hex prints index x y z px py pz charge with floats in C's %a, for exact\n"
         "comparisons. Bad input (options or a scene): one line on standard error, exit status\n"
-        "2; a scene that cannot be written: exit status 1, and any earlier file stays as it was.");
+        "2; a scene, picture or video that cannot be written: exit status 1, and any earlier\n"
+        "file stays as it was. Pictures and videos are drawn without a display.");
     app.add_option("--format", format, "how the spheres are printed (default csv)")
         ->type_name("csv|hex")
         ->check(
@@ -117,6 +135,41 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         ->check(wholeNumber("a whole number from 1 to 64", 1, 64));
     app.add_flag("--bench", o.bench,
                  "print only: frames= spheres= seconds= frames_per_s= ns_per_pair=");
+    app.add_option("--radius", o.radius, "sphere radius (1 at the fresh start)")
+        ->type_name("F")
+        ->check(finiteNumber);
+    std::string look;
+    app.add_option("--look", look, "plain shapes or planet textures, as the control sets it")
+        ->type_name("plain|textured")
+        ->check(accepting("plain or textured",
+                          [](const std::string& v) { return v == "plain" || v == "textured"; }));
+    app.add_flag("--chase", o.chase, "switch the chase camera on before the first frame");
+#ifdef BRELLUM_SIM_RECORDING
+    app.add_option("--png", o.pngDirectory,
+                   "write a PNG of every frame (every K-th with --every) into DIR, named by "
+                   "frame number")
+        ->type_name("DIR");
+    app.add_option("--video", o.video,
+                   "record every frame (every K-th with --every) into FILE: .mp4 (H.264) or "
+                   ".webp (animated WebP)")
+        ->type_name("FILE");
+    app.add_option("--fps", o.framesPerSecond, "video frames per second, 1 to 240 (default 60)")
+        ->type_name("N")
+        ->check(wholeNumber("a whole number from 1 to 240", 1, 240));
+    const int largest = render::OffscreenContext::maxSide;
+    std::string size;
+    app.add_option("--size", size, "picture size in pixels (default 800x800)")
+        ->type_name("WxH")
+        ->check(accepting("WxH, each side from 1 to " + std::to_string(largest),
+                          [largest](const std::string& v) {
+                              int w = 0;
+                              int h = 0;
+                              return parseSize(v, largest, w, h);
+                          }));
+    app.add_flag(
+        "--no-progress", [&o](std::int64_t) { o.progress = false; },
+        "no progress bar, even on a terminal");
+#endif
 
     try {
         app.parse(argc, argv);
@@ -134,5 +187,22 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         return line;
     }
     o.format = format == "hex" ? SimOptions::Format::hex : SimOptions::Format::csv;
+    o.print = !o.recording() || app.count("--format") > 0;
+    if (!look.empty()) {
+        o.look = look == "textured" ? SimOptions::Look::textured : SimOptions::Look::plain;
+    }
+#ifdef BRELLUM_SIM_RECORDING
+    if (!size.empty()) {
+        parseSize(size, largest, o.width, o.height);
+    }
+    if (!o.video.empty()) {
+        const std::string refusal =
+            VideoWriter::refusal(o.video, {o.width, o.height, o.framesPerSecond});
+        if (!refusal.empty()) {
+            line.outcome = SimCommandLine::Outcome::refused;
+            line.message = "--video: " + refusal + " (try --help)";
+        }
+    }
+#endif
     return line;
 }

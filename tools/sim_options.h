@@ -11,11 +11,25 @@ struct SimOptions {
     std::optional<float> arrow;    // arrowLengthener
     long long every = 0;           // 0: print after the last frame only
     enum class Format { csv, hex } format = Format::csv;
+    bool print = true;  // off when recording, unless a format is asked for
     std::string kernel; // empty: the fastest
     bool bench = false;
-    int threads = 1;  // threads that share out the interaction
-    std::string load; // a scene to start from instead of the fresh start
-    std::string save; // where to write the scene after the last frame
+    int threads = 1;             // threads that share out the interaction
+    std::string load;            // a scene to start from instead of the fresh start
+    std::string save;            // where to write the scene after the last frame
+    std::optional<float> radius; // radiusAdjuster
+
+    // Recording: pictures of the frames, drawn offscreen exactly as the window draws them.
+    std::string pngDirectory; // one PNG every `every` frames (every frame when 0)
+    std::string video;        // every frame, or every `every`-th, into an .mp4 or .webp
+    int framesPerSecond = 60;
+    int width = 800;
+    int height = 800;
+    enum class Look { unchanged, plain, textured } look = Look::unchanged;
+    bool chase = false;   // the chase switched on before the first frame, as the control does
+    bool progress = true; // a progress bar on standard error when it is a terminal
+
+    bool recording() const { return !pngDirectory.empty() || !video.empty(); }
 };
 
 struct SimCommandLine {

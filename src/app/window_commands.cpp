@@ -2,6 +2,7 @@
 
 #include "BrellumArena.h"
 #include "kinetic_energy.h"
+#include "picture_file.h"
 #include "window_layout.h"
 
 #include <QAbstractButton>
@@ -219,8 +220,7 @@ bool WindowCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowCommands::saveScreenshot(const QString& path) {
-    const QImage picture = arena_->grabPicture();
-    return !picture.isNull() && picture.save(path, "PNG");
+    return savePicture(arena_->grabPicture(), path).isEmpty();
 }
 
 void WindowCommands::saveScreenshotAs() {

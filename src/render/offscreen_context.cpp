@@ -1,0 +1,140 @@
+#include "offscreen_context.h"
+
+#include "gl_headers.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace render {
+
+struct OffscreenContext::Egl {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
+    EGLContext context = EGL_NO_CONTEXT;
+
+    ~Egl() {
+        if (display == EGL_NO_DISPLAY) {
+            return;
+        }
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (context != EGL_NO_CONTEXT) {
+            eglDestroyContext(display, context);
+        }
+        if (surface != EGL_NO_SURFACE) {
+            eglDestroySurface(display, surface);
+        }
+        eglTerminate(display);
+    }
+};
+
+namespace {
+
+std::string eglFailure(const char* step) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
+    return std::string("no offscreen GL: ") + step + " failed (EGL error " + code + ")";
+}
+
+// Mesa's surfaceless platform needs no X display, no Wayland and no GPU.
+EGLDisplay surfacelessDisplay() {
+    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (extensions == nullptr ||
+        std::strstr(extensions, "EGL_MESA_platform_surfaceless") == nullptr) {
+        return EGL_NO_DISPLAY;
+    }
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay == nullptr) {
+        return EGL_NO_DISPLAY;
+    }
+    return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+} // namespace
+
+std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height,
+                                                           std::string& error) {
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide) {
+        error = "no offscreen GL: a picture must be 1 to " + std::to_string(maxSide) +
+                " pixels on each side";
+        return nullptr;
+    }
+    auto egl = std::make_unique<Egl>();
+    egl->display = surfacelessDisplay();
+    EGLint major = 0;
+    EGLint minor = 0;
+    if (egl->display == EGL_NO_DISPLAY || !eglInitialize(egl->display, &major, &minor)) {
+        egl->display = EGL_NO_DISPLAY;
+        error = "no offscreen GL: Mesa's surfaceless EGL platform is not available";
+        return nullptr;
+    }
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        error = eglFailure("eglBindAPI");
+        return nullptr;
+    }
+    // The window's pixel format: 8 bits a channel and a 24-bit depth buffer.
+    const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RENDERABLE_TYPE,
+                             EGL_OPENGL_BIT,
+                             EGL_RED_SIZE,
+                             8,
+                             EGL_GREEN_SIZE,
+                             8,
+                             EGL_BLUE_SIZE,
+                             8,
+                             EGL_ALPHA_SIZE,
+                             8,
+                             EGL_DEPTH_SIZE,
+                             24,
+                             EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(egl->display, wanted, &config, 1, &found) || found < 1) {
+        error = eglFailure("eglChooseConfig");
+        return nullptr;
+    }
+    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    egl->surface = eglCreatePbufferSurface(egl->display, config, size);
+    if (egl->surface == EGL_NO_SURFACE) {
+        error = eglFailure("eglCreatePbufferSurface");
+        return nullptr;
+    }
+    // No version asked: a compatibility context, with the fixed-function pipeline.
+    egl->context = eglCreateContext(egl->display, config, EGL_NO_CONTEXT, nullptr);
+    if (egl->context == EGL_NO_CONTEXT) {
+        error = eglFailure("eglCreateContext");
+        return nullptr;
+    }
+    if (!eglMakeCurrent(egl->display, egl->surface, egl->surface, egl->context)) {
+        error = eglFailure("eglMakeCurrent");
+        return nullptr;
+    }
+    glViewport(0, 0, width, height);
+    return std::unique_ptr<OffscreenContext>(new OffscreenContext(std::move(egl), width, height));
+}
+
+OffscreenContext::OffscreenContext(std::unique_ptr<Egl> egl, int width, int height)
+    : egl_(std::move(egl)), width_(width), height_(height) {}
+
+OffscreenContext::~OffscreenContext() = default;
+
+void OffscreenContext::readPicture(std::vector<std::uint8_t>& rgba) const {
+    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
+    rgba.resize(rowBytes * static_cast<std::size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom to top; pictures and videos run top to bottom.
+    for (std::size_t top = 0, bottom = static_cast<std::size_t>(height_) - 1; top < bottom;
+         ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
+                         rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowBytes),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
+    }
+}
+
+} // namespace render

@@ -1,0 +1,162 @@
+#include "frame_recording.h"
+
+#include "frame_renderer.h"
+#include "offscreen_context.h"
+#include "picture_file.h"
+#include "planet_image.h"
+#include "video_recorder.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+// The planet images beside the executable in the build tree, or in share/brellum once
+// installed, as the window finds them.
+std::filesystem::path resourceFolder() {
+    std::error_code ignored;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::filesystem::path beside = binary.parent_path() / "resources";
+    if (std::filesystem::is_directory(beside, ignored)) {
+        return beside;
+    }
+    return (binary.parent_path() / ".." / "share" / "brellum").lexically_normal();
+}
+
+struct StagedPlanet {
+    QImage image;
+    std::unique_ptr<unsigned char, decltype(&std::free)> rows{nullptr, &std::free};
+
+    render::TextureImage texture() const {
+        return {static_cast<GLenum>(image.depth() == 32 ? GL_RGBA : GL_RGB), image.width(),
+                image.height(), static_cast<int>(image.bytesPerLine()), rows.get()};
+    }
+};
+
+bool stagePlanet(const std::filesystem::path& file, StagedPlanet& planet, std::string& error) {
+    planet.image = readPlanetImage(QString::fromStdString(file.string()));
+    if (!planet.image.isNull()) {
+        planet.rows.reset(bottomUpRows(planet.image));
+    }
+    if (planet.rows == nullptr) {
+        error = file.string() + ": not a usable planet image, needed for the textured look";
+        return false;
+    }
+    return true;
+}
+
+bool makeFolder(const std::string& path, std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(path, failure);
+    if (!std::filesystem::is_directory(path)) {
+        error = path + ": cannot be made a folder for pictures (" +
+                (failure ? failure.message() : std::string("not a folder")) + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct FrameRecording::Parts {
+    SimOptions options;
+    std::unique_ptr<render::OffscreenContext> context;
+    std::unique_ptr<render::FrameRenderer> renderer;
+    std::unique_ptr<VideoRecorder> video;
+    CameraOrbit orbit;
+    FrameTiming timing;
+    std::vector<std::uint8_t> picture;
+};
+
+FrameRecording::FrameRecording(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+FrameRecording::~FrameRecording() {
+    parts_->video.reset();
+    parts_->renderer.reset(); // its GL objects go while the context is current
+}
+
+std::unique_ptr<FrameRecording>
+FrameRecording::start(const Simulation& sim, const SimOptions& options, std::string& error) {
+    auto parts = std::make_unique<Parts>();
+    parts->options = options;
+    if (!options.pngDirectory.empty() && !makeFolder(options.pngDirectory, error)) {
+        return nullptr;
+    }
+    parts->context = render::OffscreenContext::create(options.width, options.height, error);
+    if (parts->context == nullptr) {
+        return nullptr;
+    }
+    // The window loads both planets before anything else; so does this, when they are drawn.
+    StagedPlanet uranus;
+    StagedPlanet mars;
+    if (sim.colorMapping) {
+        const std::filesystem::path folder = resourceFolder();
+        if (!stagePlanet(folder / "uranus.jpg", uranus, error) ||
+            !stagePlanet(folder / "mars.jpg", mars, error)) {
+            return nullptr;
+        }
+    }
+    const render::TextureImage planets[2] = {uranus.texture(), mars.texture()};
+    const bool textured = uranus.rows != nullptr;
+    parts->renderer = std::make_unique<render::FrameRenderer>(textured ? &planets[0] : nullptr,
+                                                              textured ? &planets[1] : nullptr);
+    if (!options.video.empty()) {
+        std::unique_ptr<VideoWriter> writer = VideoWriter::open(
+            options.video, {options.width, options.height, options.framesPerSecond}, error);
+        if (writer == nullptr) {
+            return nullptr;
+        }
+        parts->video = std::make_unique<VideoRecorder>(std::move(writer));
+    }
+    return std::unique_ptr<FrameRecording>(new FrameRecording(std::move(parts)));
+}
+
+bool FrameRecording::runFrame(Simulation& sim, std::string& error) {
+    Parts& p = *parts_;
+    PhaseClock clock;
+    p.renderer->run(sim, p.orbit, {}, p.timing, clock);
+    const auto every = static_cast<unsigned long long>(p.options.every > 0 ? p.options.every : 1);
+    if (sim.frame % every != 0) {
+        return true;
+    }
+    if (p.video != nullptr) {
+        VideoRecorder::Picture picture = p.video->blankPicture();
+        p.context->readPicture(picture.rgba);
+        picture.width = p.context->width();
+        picture.height = p.context->height();
+        if (!p.video->add(std::move(picture))) {
+            error = p.video->error();
+            return false;
+        }
+    }
+    return p.options.pngDirectory.empty() || savePng(sim.frame, error);
+}
+
+bool FrameRecording::savePng(unsigned long long frame, std::string& error) {
+    Parts& p = *parts_;
+    p.context->readPicture(p.picture);
+    const QImage picture(p.picture.data(), p.context->width(), p.context->height(),
+                         p.context->width() * 4, QImage::Format_RGBA8888);
+    char name[48];
+    std::snprintf(name, sizeof name, "frame-%06llu.png", frame);
+    const std::filesystem::path path = std::filesystem::path(p.options.pngDirectory) / name;
+    // Alpha is the cleared buffer's, not a transparency: the picture is saved opaque.
+    const QString failure = savePicture(picture.convertToFormat(QImage::Format_RGB888),
+                                        QString::fromStdString(path.string()));
+    if (!failure.isEmpty()) {
+        error = failure.toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool FrameRecording::finish(std::string& error) {
+    return parts_->video == nullptr || parts_->video->finish(error);
+}
