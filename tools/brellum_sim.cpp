@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     const SimOptions& options = line.options;
     // Start exactly as the window does, or from a scene, then act as the controls would.
     Simulation sim;
+    std::optional<SceneView> view; // a loaded scene's; pictures are drawn from it
     if (!options.load.empty()) {
         std::string error;
         std::optional<Scene> scene = readSceneFile(options.load, error);
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         sim = std::move(scene->simulation);
+        view = scene->view;
     }
     if (!options.kernel.empty()) {
         sim.kernel = kernelNamed(options.kernel)->run;
@@ -149,7 +151,11 @@ int main(int argc, char** argv) {
 #ifdef BRELLUM_SIM_RECORDING
     std::unique_ptr<FrameRecording> recording;
     if (options.recording()) {
-        recording = FrameRecording::start(sim, options, error);
+        CameraOrbit orbit;
+        if (view) {
+            orbit.setView(view->yawDegrees, view->pitchDegrees, view->distance);
+        }
+        recording = FrameRecording::start(sim, orbit, options, error);
         if (recording == nullptr) {
             std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
             return 1;
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
     }
     if (!options.save.empty()) {
         std::fflush(stdout);
-        if (!writeFileAtomically(options.save, sceneText(sim, std::nullopt), error)) {
+        if (!writeFileAtomically(options.save, sceneText(sim, view), error)) {
             std::fprintf(stderr, "brellum-sim: --save %s\n", error.c_str());
             return 1;
         }

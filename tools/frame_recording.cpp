@@ -82,10 +82,13 @@ FrameRecording::~FrameRecording() {
     parts_->renderer.reset(); // its GL objects go while the context is current
 }
 
-std::unique_ptr<FrameRecording>
-FrameRecording::start(const Simulation& sim, const SimOptions& options, std::string& error) {
+std::unique_ptr<FrameRecording> FrameRecording::start(const Simulation& sim,
+                                                      const CameraOrbit& orbit,
+                                                      const SimOptions& options,
+                                                      std::string& error) {
     auto parts = std::make_unique<Parts>();
     parts->options = options;
+    parts->orbit = orbit;
     if (!options.pngDirectory.empty() && !makeFolder(options.pngDirectory, error)) {
         return nullptr;
     }
@@ -93,15 +96,19 @@ FrameRecording::start(const Simulation& sim, const SimOptions& options, std::str
     if (parts->context == nullptr) {
         return nullptr;
     }
-    // The window loads both planets before anything else; so does this, when they are drawn.
+    // The window loads both planets before anything else, whatever the look: the last one
+    // uploaded stays bound and tints the plain spheres too. Without them only the textured
+    // look cannot be drawn.
     StagedPlanet uranus;
     StagedPlanet mars;
-    if (sim.colorMapping) {
-        const std::filesystem::path folder = resourceFolder();
-        if (!stagePlanet(folder / "uranus.jpg", uranus, error) ||
-            !stagePlanet(folder / "mars.jpg", mars, error)) {
+    const std::filesystem::path folder = resourceFolder();
+    if (!stagePlanet(folder / "uranus.jpg", uranus, error) ||
+        !stagePlanet(folder / "mars.jpg", mars, error)) {
+        if (sim.colorMapping) {
             return nullptr;
         }
+        uranus.rows.reset();
+        error.clear();
     }
     const render::TextureImage planets[2] = {uranus.texture(), mars.texture()};
     const bool textured = uranus.rows != nullptr;

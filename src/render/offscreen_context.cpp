@@ -54,6 +54,47 @@ EGLDisplay surfacelessDisplay() {
     return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
 
+EGLint attribute(EGLDisplay display, EGLConfig config, EGLint name) {
+    EGLint value = 0;
+    eglGetConfigAttrib(display, config, name, &value);
+    return value;
+}
+
+// The window's pixel format, so both draw the same picture: 8 bits a colour, no alpha, a
+// 32-bit depth buffer (24 bits where there is none deeper).
+EGLConfig windowLikeConfig(EGLDisplay display) {
+    const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RENDERABLE_TYPE,
+                             EGL_OPENGL_BIT,
+                             EGL_RED_SIZE,
+                             8,
+                             EGL_GREEN_SIZE,
+                             8,
+                             EGL_BLUE_SIZE,
+                             8,
+                             EGL_DEPTH_SIZE,
+                             24,
+                             EGL_NONE};
+    EGLConfig configs[64];
+    EGLint found = 0;
+    if (!eglChooseConfig(display, wanted, configs, 64, &found) || found < 1) {
+        return nullptr;
+    }
+    EGLConfig best = nullptr;
+    int bestScore = -1;
+    for (EGLint i = 0; i < found; ++i) {
+        const int score = (attribute(display, configs[i], EGL_ALPHA_SIZE) == 0 ? 2 : 0) +
+                          (attribute(display, configs[i], EGL_DEPTH_SIZE) == 32 ? 4 : 0) +
+                          (attribute(display, configs[i], EGL_STENCIL_SIZE) == 0 ? 1 : 0);
+        if (score > bestScore) {
+            best = configs[i];
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height,
@@ -76,25 +117,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
         error = eglFailure("eglBindAPI");
         return nullptr;
     }
-    // The window's pixel format: 8 bits a channel and a 24-bit depth buffer.
-    const EGLint wanted[] = {EGL_SURFACE_TYPE,
-                             EGL_PBUFFER_BIT,
-                             EGL_RENDERABLE_TYPE,
-                             EGL_OPENGL_BIT,
-                             EGL_RED_SIZE,
-                             8,
-                             EGL_GREEN_SIZE,
-                             8,
-                             EGL_BLUE_SIZE,
-                             8,
-                             EGL_ALPHA_SIZE,
-                             8,
-                             EGL_DEPTH_SIZE,
-                             24,
-                             EGL_NONE};
-    EGLConfig config = nullptr;
-    EGLint found = 0;
-    if (!eglChooseConfig(egl->display, wanted, &config, 1, &found) || found < 1) {
+    EGLConfig config = windowLikeConfig(egl->display);
+    if (config == nullptr) {
         error = eglFailure("eglChooseConfig");
         return nullptr;
     }

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-// Where the user had turned the home view; the window keeps it, brellum-sim ignores it.
+// Where the user had turned the home view; the window and brellum-sim's pictures are seen from
+// it, and brellum-sim keeps it when it saves the scene again.
 struct SceneView {
     double yawDegrees = 0;
     double pitchDegrees = 0;
