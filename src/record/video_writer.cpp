@@ -67,6 +67,9 @@ struct VideoWriter::Encoder {
     bool finished = false;
 
     ~Encoder() {
+        if (!finished) {
+            discard();
+        }
         sws_freeContext(scaler);
         av_packet_free(&packet);
         av_frame_free(&frame);
@@ -77,8 +80,16 @@ struct VideoWriter::Encoder {
             }
             avformat_free_context(format);
         }
-        if (!finished && !temporary.empty()) {
+    }
+
+    // The video cannot be finished: its file goes at once, not when the writer does.
+    void discard() {
+        if (format != nullptr && format->pb != nullptr) {
+            avio_closep(&format->pb);
+        }
+        if (!temporary.empty()) {
             unlink(temporary.c_str());
+            temporary.clear();
         }
     }
 
@@ -94,6 +105,9 @@ struct VideoWriter::Encoder {
             return false;
         }
         while ((status = avcodec_receive_packet(codec, packet)) >= 0) {
+            // Every picture lasts one frame. Without a duration MP4's edit list ends where the
+            // last picture starts, and players never show it.
+            packet->duration = 1;
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             status = av_interleaved_write_frame(format, packet);
@@ -250,6 +264,7 @@ bool VideoWriter::addFrame(const std::uint8_t* rgba, int width, int height, std:
     sws_scale(e.scaler, rows, strides, 0, height, e.frame->data, e.frame->linesize);
     e.frame->pts = e.frames;
     if (!e.encode(e.frame, error)) {
+        e.discard();
         return false;
     }
     ++e.frames;
@@ -258,7 +273,12 @@ bool VideoWriter::addFrame(const std::uint8_t* rgba, int width, int height, std:
 
 bool VideoWriter::finish(std::string& error) {
     Encoder& e = *encoder_;
+    if (e.temporary.empty()) {
+        error = e.failure("an earlier picture could not be written");
+        return false;
+    }
     if (!e.encode(nullptr, error)) {
+        e.discard();
         return false;
     }
     int status = av_write_trailer(e.format);
@@ -275,6 +295,7 @@ bool VideoWriter::finish(std::string& error) {
     }
     if (status < 0) {
         error = e.failure("cannot be written (" + ffmpegMessage(status) + ")");
+        e.discard();
         return false;
     }
     // On disk before it takes the name, with the permissions a plain create would give.
@@ -290,6 +311,7 @@ bool VideoWriter::finish(std::string& error) {
     if (!synced || std::rename(e.temporary.c_str(), e.path.c_str()) != 0) {
         error = e.failure(std::string("cannot be written (") +
                           std::strerror(synced ? errno : syncError) + ")");
+        e.discard();
         return false;
     }
     e.finished = true;
