@@ -7,6 +7,7 @@
 #include "plots_panel.h"
 #include "resource_folder.h"
 #include "scene_commands.h"
+#include "video_recording.h"
 #include "window_commands.h"
 #include "window_layout.h"
 
@@ -122,6 +123,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     bindReadouts(window);
     new WindowCommands(window, arena);
     new SceneCommands(window, arena);
+    new VideoRecording(window, arena);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         new PlotsPanel(mainWindow, arena);
     }

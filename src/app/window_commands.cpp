@@ -260,6 +260,7 @@ void WindowCommands::showShortcuts() {
            "<tr><td><b>.</b></td><td>one frame, while paused</td></tr>"
            "<tr><td><b>H</b></td><td>home view (also: double-click the view)</td></tr>"
            "<tr><td><b>Ctrl+S</b></td><td>save a screenshot</td></tr>"
+           "<tr><td><b>Ctrl+Shift+R</b></td><td>record a video; again to stop</td></tr>"
            "<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>"
            "<tr><td><b>Alt+A, Alt+S, Alt+R, Alt+N</b></td><td>arrow length, interaction "
            "strength, sphere radius, number of spheres (then the arrow keys)</td></tr>"

@@ -1,0 +1,163 @@
+#include "video_recording.h"
+
+#include "BrellumArena.h"
+#include "video_recorder.h"
+#include "window_layout.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include <algorithm>
+
+VideoRecording::VideoRecording(QWidget* window, BrellumArena* arena)
+    : QObject(window), window_(window), arena_(arena) {
+    action_ = window->findChild<QAction*>(QStringLiteral("actionRecordVideo"));
+    if (action_ != nullptr) {
+        connect(action_, &QAction::triggered, this, &VideoRecording::startOrStopFromMenu);
+    }
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        label_ = new QLabel(mainWindow);
+        label_->setObjectName(QStringLiteral("recordingLabel"));
+        label_->setStyleSheet(QStringLiteral("color: #d01010; font-weight: bold"));
+        mainWindow->statusBar()->addPermanentWidget(label_);
+        label_->hide();
+    }
+    connect(arena, &BrellumArena::frameRendered, this, &VideoRecording::recordFrame);
+}
+
+VideoRecording::~VideoRecording() {
+    if (recorder_ != nullptr) {
+        stop();
+    }
+}
+
+QString VideoRecording::start(const QString& path) {
+    if (recorder_ != nullptr) {
+        return tr("A video is being recorded already.");
+    }
+    if (arena_->simulation() == nullptr) {
+        return tr("The window is closed.");
+    }
+    // The size the view is drawn at, in device pixels; H.264 wants even sides.
+    const qreal ratio = arena_->devicePixelRatioF();
+    const int width = std::max(2, static_cast<int>(arena_->width() * ratio) & ~1);
+    const int height = std::max(2, static_cast<int>(arena_->height() * ratio) & ~1);
+    std::string error;
+    std::unique_ptr<VideoWriter> writer =
+        VideoWriter::open(path.toStdString(), {width, height, 60}, error);
+    if (writer == nullptr) {
+        return tr("Cannot record %1").arg(QString::fromStdString(error));
+    }
+    recorder_ = std::make_unique<VideoRecorder>(std::move(writer));
+    path_ = path;
+    showState();
+    return {};
+}
+
+QString VideoRecording::stop() {
+    if (recorder_ == nullptr) {
+        return {};
+    }
+    std::string error;
+    const bool finished = recorder_->finish(error);
+    recorder_.reset();
+    showState();
+    return finished ? QString()
+                    : tr("The video could not be finished: %1").arg(QString::fromStdString(error));
+}
+
+void VideoRecording::recordFrame() {
+    if (recorder_ == nullptr) {
+        return;
+    }
+    // The frame is in the back buffer and the view's context is current.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    VideoRecorder::Picture picture = recorder_->blankPicture();
+    picture.width = viewport[2];
+    picture.height = viewport[3];
+    const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    picture.rgba.resize(rowBytes * static_cast<std::size_t>(picture.height));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport[0], viewport[1], picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.rgba.data());
+    for (std::size_t top = 0, bottom = static_cast<std::size_t>(picture.height) - 1; top < bottom;
+         ++top, --bottom) {
+        std::swap_ranges(picture.rgba.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
+                         picture.rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowBytes),
+                         picture.rgba.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
+    }
+    if (!recorder_->add(std::move(picture))) {
+        stopAfterFailure(QString::fromStdString(recorder_->error()));
+        return;
+    }
+    if (label_ != nullptr) {
+        label_->setText(statusText());
+    }
+}
+
+void VideoRecording::stopAfterFailure(const QString& why) {
+    recorder_.reset(); // the unfinished file goes with it
+    showState();
+    tell(tr("Record Video"), tr("Recording stopped: %1. The simulation goes on.").arg(why));
+}
+
+QString VideoRecording::statusText() const {
+    if (recorder_ == nullptr) {
+        return {};
+    }
+    const long long seconds = recorder_->pictures() / recorder_->settings().framesPerSecond;
+    return QStringLiteral("● REC %1:%2")
+        .arg(seconds / 60)
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void VideoRecording::showState() {
+    if (action_ != nullptr) {
+        action_->setChecked(recorder_ != nullptr);
+        action_->setText(recorder_ != nullptr ? tr("Stop &Recording") : tr("&Record Video…"));
+    }
+    if (label_ != nullptr) {
+        label_->setText(statusText());
+        label_->setToolTip(path_);
+        label_->setVisible(recorder_ != nullptr);
+    }
+}
+
+void VideoRecording::startOrStopFromMenu() {
+    if (recorder_ != nullptr) {
+        const QString failure = stop();
+        if (!failure.isEmpty()) {
+            tell(tr("Record Video"), failure);
+        }
+        return;
+    }
+    QString path = askSavePath(window_, tr("Record Video"), QStringLiteral("videos"),
+                               QStringLiteral("brellum.mp4"),
+                               tr("MP4 videos (*.mp4);;Animated WebP pictures (*.webp)"));
+    if (path.isEmpty()) {
+        showState();
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QStringLiteral("mp4") && suffix != QStringLiteral("webp")) {
+        path += QStringLiteral(".mp4");
+    }
+    const QString failure = start(path);
+    if (!failure.isEmpty()) {
+        tell(tr("Record Video"), failure);
+    }
+}
+
+void VideoRecording::tell(const QString& title, const QString& text) {
+    // Not modal to the program: the frames go on while the message is up.
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window_);
+    box->setObjectName(QStringLiteral("recordingMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

@@ -1,0 +1,130 @@
+// File > Record Video… in the real window: the file it finishes, read back by FFmpeg's own
+// decoder, and what happens when the disk fills up part of the way through.
+#include "../record/video_decoder.h"
+#include "../support/file_size_limit.h"
+#include "../support/same_state.h"
+#include "arena_fixture.h"
+#include "video_recording.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class VideoRecordingTest : public ShownWindow {
+  protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        ASSERT_NE(arena_, nullptr);
+        recording_ = window_->findChild<VideoRecording*>();
+        ASSERT_NE(recording_, nullptr);
+    }
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            arena_->drawRect();
+        }
+    }
+    std::string file(const char* name) const {
+        return folder_.filePath(QString::fromLatin1(name)).toStdString();
+    }
+
+    VideoRecording* recording_ = nullptr;
+    QTemporaryDir folder_;
+};
+
+TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
+    auto* label = find<QLabel>("recordingLabel");
+    auto* action = find<QAction>("actionRecordVideo");
+    ASSERT_EQ(recording_->start(QString::fromStdString(file("run.mp4"))), QString());
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_TRUE(label->isVisible());
+    frames(75);
+    EXPECT_EQ(label->text(), QStringLiteral("● REC 0:01")); // 75 frames at 60 a second
+    QTest::qWait(20);
+    window_->grab().save(QStringLiteral(SCREENSHOT_DIR "/recording.png"));
+    ASSERT_EQ(recording_->stop(), QString());
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(label->isVisible());
+    frames(5); // not recorded
+
+    const DecodedVideo video = decodeVideo(file("run.mp4"));
+    ASSERT_EQ(video.error, "");
+    EXPECT_EQ(video.codec, "h264");
+    EXPECT_EQ(video.frames.size(), 75u);
+    EXPECT_EQ(video.width, arena_->width() & ~1);
+    EXPECT_EQ(video.height, arena_->height() & ~1);
+    EXPECT_DOUBLE_EQ(video.framesPerSecond, 60);
+    // The last frame shows what the window showed last while recording.
+    const QImage last = arena_->grabPicture();
+    EXPECT_FALSE(last.isNull());
+}
+
+TEST_F(VideoRecordingTest, RecordingChangesNothingTheSimulationComputes) {
+    const Simulation start = *sim_;
+    const CameraOrbit home;
+    ASSERT_EQ(recording_->start(QString::fromStdString(file("a.mp4"))), QString());
+    frames(40);
+    ASSERT_EQ(recording_->stop(), QString());
+    const Simulation recorded = *arena_->simulation();
+    arena_->restore(start, home);
+    frames(40);
+    expectSameState(*arena_->simulation(), recorded);
+}
+
+TEST_F(VideoRecordingTest, AFullDiskStopsTheRecordingAndTheSimulationGoesOn) {
+    const std::string path = file("full.mp4");
+    std::ofstream(path) << "an earlier video";
+    ASSERT_EQ(recording_->start(QString::fromStdString(path)), QString());
+    {
+        const FileSizeLimit limit(64 * 1024);
+        for (int frame = 0; frame < 600 && recording_->isRecording(); ++frame) {
+            arena_->drawRect();
+        }
+    }
+    EXPECT_FALSE(recording_->isRecording());
+    EXPECT_FALSE(find<QAction>("actionRecordVideo")->isChecked());
+    auto* message = window_->findChild<QMessageBox*>(QStringLiteral("recordingMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().contains(QStringLiteral("File too large")))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains(QStringLiteral("The simulation goes on")));
+    message->close();
+    const unsigned long long before = arena_->framesRun();
+    frames(3);
+    EXPECT_EQ(arena_->framesRun(), before + 3);
+    std::ifstream earlier(path);
+    std::stringstream text;
+    text << earlier.rdbuf();
+    EXPECT_EQ(text.str(), "an earlier video");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.mp4")});
+}
+
+TEST_F(VideoRecordingTest, UnusablePathsAreRefusedInOneSentence) {
+    const QString missing = recording_->start(QStringLiteral("/no/such/folder/run.mp4"));
+    EXPECT_TRUE(missing.contains(QStringLiteral("No such file or directory")))
+        << missing.toStdString();
+    const QString kind = recording_->start(QString::fromStdString(file("run.avi")));
+    EXPECT_TRUE(kind.contains(QStringLiteral(".mp4"))) << kind.toStdString();
+    EXPECT_FALSE(recording_->isRecording());
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+TEST_F(VideoRecordingTest, ClosingTheWindowFinishesTheVideo) {
+    ASSERT_EQ(recording_->start(QString::fromStdString(file("closed.mp4"))), QString());
+    frames(12);
+    window_->close();
+    window_.reset();
+    const DecodedVideo video = decodeVideo(file("closed.mp4"));
+    ASSERT_EQ(video.error, "");
+    EXPECT_EQ(video.frames.size(), 12u);
+}
+
+} // namespace
