@@ -135,7 +135,9 @@ void BrellumArena::renderFrame(PhaseClock& clock) {
     if (recordingEnergy_) {
         energy_.record(sim_->frame, kineticEnergy(sim_->sphereArray));
     }
+    clock.lap(timing_.motion);
     emit frameRendered();
+    clock.lap(timing_.recording);
 }
 
 void BrellumArena::setTrails(bool on) {

@@ -9,10 +9,13 @@ struct FrameTiming {
     double drawing = 0;      // every sphere and its arrow
     double motion = 0;       // one step for every sphere
     double present = 0;      // the buffer swap
+    double recording = 0;    // reading the picture for a video and handing it over
     unsigned long long frames = 0;
     unsigned long long steps = 0; // physics steps; more than frames when a frame runs several
 
-    double total() const { return cameraAndBox + interaction + drawing + motion + present; }
+    double total() const {
+        return cameraAndBox + interaction + drawing + motion + present + recording;
+    }
 };
 
 // Times consecutive phases: each lap adds the time since the previous one to a phase.

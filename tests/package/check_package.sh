@@ -20,7 +20,7 @@ for field in "Package: brellum" "Version: $version" "Section: science"; do
   grep -q "^ $field$" <<<"$info" || fail "control data lacks '$field'"
 done
 # Dependencies computed from the binaries: the libraries they link appear without being listed.
-for library in libqt6widgets6 libglut3.12 libstdc++6; do
+for library in libqt6widgets6 libegl1 libavcodec59 libstdc++6 libegl-mesa0; do
   grep -q "^ Depends:.*$library" <<<"$info" || fail "Depends lacks $library"
 done
 
@@ -49,6 +49,9 @@ cd "$scratch"
 export XDG_CONFIG_HOME=$scratch/config
 [[ $("$root/usr/bin/brellum-sim" --frames 10 --spheres 4 --format hex | wc -l) -eq 4 ]] ||
   fail "the installed brellum-sim does not run"
+env -u DISPLAY "$root/usr/bin/brellum-sim" --frames 2 --look textured --size 64x64 --png "$scratch/pictures" ||
+  fail "the installed brellum-sim draws no pictures without a display"
+[[ -s $scratch/pictures/frame-000002.png ]] || fail "the installed brellum-sim wrote no PNG"
 [[ $("$root/usr/bin/brellum" --version) == "brellum $version" ]] || fail "brellum --version"
 "$root/usr/bin/brellum" > "$scratch/brellum.out" 2>&1 &
 brellum_pid=$!

@@ -10,10 +10,12 @@
 #include "gl_headers.h"
 #include "plots_panel.h"
 #include "resource_folder.h"
+#include "video_recording.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -62,6 +64,7 @@ FrameTiming difference(const FrameTiming& after, const FrameTiming& before) {
     d.drawing = after.drawing - before.drawing;
     d.motion = after.motion - before.motion;
     d.present = after.present - before.present;
+    d.recording = after.recording - before.recording;
     d.frames = after.frames - before.frames;
     d.steps = after.steps - before.steps;
     return d;
@@ -105,27 +108,39 @@ struct Case {
     int trail = 0;      // positions per trail; 0 for no trails
     bool plots = false; // the plots dock open
     int steps = 1;      // physics steps per frame
+    bool video = false; // File > Record Video… recording every frame
 };
 
-const Case cases[] = {{300, Look::empty, true},          {100, Look::plain, true},
-                      {100, Look::textured, true},       {300, Look::plain, true},
-                      {300, Look::textured, true},       {300, Look::plain, false},
-                      {300, Look::textured, false},      {300, Look::plain, true, 200},
-                      {300, Look::plain, true, 0, true}, {300, Look::plain, true, 0, false, 10}};
+const Case cases[] = {{300, Look::empty, true},
+                      {100, Look::plain, true},
+                      {100, Look::textured, true},
+                      {300, Look::plain, true},
+                      {300, Look::textured, true},
+                      {300, Look::plain, false},
+                      {300, Look::textured, false},
+                      {300, Look::plain, true, 200},
+                      {300, Look::plain, true, 0, true},
+                      {300, Look::plain, true, 0, false, 10},
+                      {100, Look::plain, true, 0, false, 1, true},
+                      {300, Look::plain, true, 0, false, 1, true},
+                      {100, Look::textured, true, 0, false, 1, true},
+                      {300, Look::textured, true, 0, false, 1, true}};
 
 void report(const FrameTiming& p, const Case& c, double firstFrameMs) {
     const double frames = static_cast<double>(p.frames);
     auto ms = [frames](double phase) { return phase * 1000.0 / frames; };
-    std::printf("framebench spheres=%d look=%s shapes=%s trail=%d plots=%s steps_per_frame=%d "
-                "fps=%.1f steps_per_s=%.0f frame_ms=%.3f camera_box_ms=%.3f interaction_ms=%.3f "
-                "drawing_ms=%.3f motion_ms=%.3f swap_ms=%.3f first_frame_ms=%.0f\n",
-                c.look == Look::empty ? 0 : c.spheres, lookName(c.look),
-                c.look == Look::empty ? "none"
-                : c.recorded          ? "lists"
-                                      : "direct",
-                c.trail, c.plots ? "open" : "closed", c.steps, frames / p.total(),
-                static_cast<double>(p.steps) / p.total(), ms(p.total()), ms(p.cameraAndBox),
-                ms(p.interaction), ms(p.drawing), ms(p.motion), ms(p.present), firstFrameMs);
+    std::printf(
+        "framebench spheres=%d look=%s shapes=%s trail=%d plots=%s steps_per_frame=%d "
+        "video=%s fps=%.1f steps_per_s=%.0f frame_ms=%.3f camera_box_ms=%.3f interaction_ms=%.3f "
+        "drawing_ms=%.3f motion_ms=%.3f record_ms=%.3f swap_ms=%.3f first_frame_ms=%.0f\n",
+        c.look == Look::empty ? 0 : c.spheres, lookName(c.look),
+        c.look == Look::empty ? "none"
+        : c.recorded          ? "lists"
+                              : "direct",
+        c.trail, c.plots ? "open" : "closed", c.steps, c.video ? "recording" : "off",
+        frames / p.total(), static_cast<double>(p.steps) / p.total(), ms(p.total()),
+        ms(p.cameraAndBox), ms(p.interaction), ms(p.drawing), ms(p.motion), ms(p.recording),
+        ms(p.present), firstFrameMs);
 }
 
 // Runs every case in a fresh process of its own, so no case inherits another's heap.
@@ -208,9 +223,19 @@ int main(int argc, char** argv) {
         window->findChild<PlotsPanel*>()->dock()->show();
     }
     arena->setStepsPerFrame(c.steps);
+    const QTemporaryDir videoFolder;
+    VideoRecording* recording = window->findChild<VideoRecording*>();
+    if (c.video) {
+        const QString failure = recording->start(videoFolder.filePath(QStringLiteral("run.mp4")));
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "brellum-framebench: %s\n", qPrintable(failure));
+            return 1;
+        }
+    }
     const FrameTiming timing = c.look == Look::empty ? runEmptyFrames(*arena->surface(), seconds)
                                                      : runFrames(*arena, seconds);
     report(timing, c, firstFrameMs);
+    recording->stop();
     delete window;
     return 0;
 }
