@@ -135,7 +135,8 @@ bool FrameRecording::runFrame(Simulation& sim, std::string& error) {
     }
     if (p.video != nullptr) {
         VideoRecorder::Picture picture = p.video->blankPicture();
-        p.context->readPicture(picture.rgba);
+        p.context->readPictureBottomUp(picture.rgba);
+        picture.rows = VideoWriter::Rows::bottomFirst;
         picture.width = p.context->width();
         picture.height = p.context->height();
         if (!p.video->add(std::move(picture))) {

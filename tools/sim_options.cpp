@@ -129,8 +129,8 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         ->check(accepting("one of " + kernelNames(), isKernel));
     o.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     app.add_option("--threads", o.threads,
-                   "threads for the interaction, 1 to 64 (default: one per core); the numbers "
-                   "are the same with any number")
+                   "threads for the interaction, 1 to 64 (default: one per core, or one when "
+                   "recording); the numbers are the same with any number")
         ->type_name("N")
         ->check(wholeNumber("a whole number from 1 to 64", 1, 64));
     app.add_flag("--bench", o.bench,
@@ -188,6 +188,11 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     }
     o.format = format == "hex" ? SimOptions::Format::hex : SimOptions::Format::csv;
     o.print = !o.recording() || app.count("--format") > 0;
+    // Drawing and encoding need the cores: an interaction thread waiting for its partner
+    // would only take time from them.
+    if (o.recording() && app.count("--threads") == 0) {
+        o.threads = 1;
+    }
     if (!look.empty()) {
         o.look = look == "textured" ? SimOptions::Look::textured : SimOptions::Look::plain;
     }

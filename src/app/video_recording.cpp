@@ -80,18 +80,13 @@ void VideoRecording::recordFrame() {
     VideoRecorder::Picture picture = recorder_->blankPicture();
     picture.width = viewport[2];
     picture.height = viewport[3];
-    const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
-    picture.rgba.resize(rowBytes * static_cast<std::size_t>(picture.height));
+    picture.rows = VideoWriter::Rows::bottomFirst; // as GL reads them; the encoder flips
+    picture.rgba.resize(static_cast<std::size_t>(picture.width) * 4 *
+                        static_cast<std::size_t>(picture.height));
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(viewport[0], viewport[1], picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
-    for (std::size_t top = 0, bottom = static_cast<std::size_t>(picture.height) - 1; top < bottom;
-         ++top, --bottom) {
-        std::swap_ranges(picture.rgba.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
-                         picture.rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowBytes),
-                         picture.rgba.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
-    }
     if (!recorder_->add(std::move(picture))) {
         stopAfterFailure(QString::fromStdString(recorder_->error()));
         return;

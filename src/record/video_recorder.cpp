@@ -49,8 +49,8 @@ void VideoRecorder::encodeQueued() {
         queue_.pop_front();
         lock.unlock();
         std::string error;
-        const bool written =
-            writer_->addFrame(picture.rgba.data(), picture.width, picture.height, error);
+        const bool written = writer_->addFrame(picture.rgba.data(), picture.width, picture.height,
+                                               picture.rows, error);
         lock.lock();
         spare_.push_back(std::move(picture));
         if (!written) {

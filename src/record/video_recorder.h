@@ -18,7 +18,8 @@ class VideoRecorder {
     static constexpr std::size_t queueLength = 4;
 
     struct Picture {
-        std::vector<std::uint8_t> rgba; // top row first
+        std::vector<std::uint8_t> rgba;
+        VideoWriter::Rows rows = VideoWriter::Rows::topFirst;
         int width = 0;
         int height = 0;
     };

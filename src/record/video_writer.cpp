@@ -238,7 +238,8 @@ const VideoSettings& VideoWriter::settings() const {
     return encoder_->settings;
 }
 
-bool VideoWriter::addFrame(const std::uint8_t* rgba, int width, int height, std::string& error) {
+bool VideoWriter::addFrame(const std::uint8_t* rgba, int width, int height, Rows rows,
+                           std::string& error) {
     Encoder& e = *encoder_;
     if (width < 1 || height < 1) {
         error = e.failure("a picture of no size");
@@ -259,9 +260,12 @@ bool VideoWriter::addFrame(const std::uint8_t* rgba, int width, int height, std:
         error = e.failure("out of memory");
         return false;
     }
-    const std::uint8_t* rows[1] = {rgba};
-    const int strides[1] = {width * 4};
-    sws_scale(e.scaler, rows, strides, 0, height, e.frame->data, e.frame->linesize);
+    // Bottom-first rows are read from the last one up: the flip costs nothing.
+    const bool flip = rows == Rows::bottomFirst;
+    const std::uint8_t* first[1] = {flip ? rgba + static_cast<std::size_t>(height - 1) * width * 4
+                                         : rgba};
+    const int strides[1] = {flip ? -width * 4 : width * 4};
+    sws_scale(e.scaler, first, strides, 0, height, e.frame->data, e.frame->linesize);
     e.frame->pts = e.frames;
     if (!e.encode(e.frame, error)) {
         e.discard();

@@ -26,9 +26,11 @@ class VideoWriter {
     // Not finished: the temporary file is removed and `path` is left as it was.
     ~VideoWriter();
 
-    // Adds one picture, top row first, 4 bytes a pixel; scaled when its size is not the
-    // video's. False with `error` when it cannot be written (the video is then lost).
-    bool addFrame(const std::uint8_t* rgba, int width, int height, std::string& error);
+    // Rows run top to bottom, or bottom to top as GL reads them.
+    enum class Rows { topFirst, bottomFirst };
+    // Adds one picture, 4 bytes a pixel; scaled when its size is not the video's. False with
+    // `error` when it cannot be written (the video is then lost).
+    bool addFrame(const std::uint8_t* rgba, int width, int height, Rows rows, std::string& error);
     // Writes what the encoder still holds and the file's index, flushes it to disk and puts it
     // at `path`. False with `error` on failure; the temporary file is then removed.
     bool finish(std::string& error);

@@ -147,11 +147,15 @@ OffscreenContext::OffscreenContext(std::unique_ptr<Egl> egl, int width, int heig
 
 OffscreenContext::~OffscreenContext() = default;
 
-void OffscreenContext::readPicture(std::vector<std::uint8_t>& rgba) const {
-    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
-    rgba.resize(rowBytes * static_cast<std::size_t>(height_));
+void OffscreenContext::readPictureBottomUp(std::vector<std::uint8_t>& rgba) const {
+    rgba.resize(static_cast<std::size_t>(width_) * 4 * static_cast<std::size_t>(height_));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
+void OffscreenContext::readPicture(std::vector<std::uint8_t>& rgba) const {
+    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
+    readPictureBottomUp(rgba);
     // GL's rows run bottom to top; pictures and videos run top to bottom.
     for (std::size_t top = 0, bottom = static_cast<std::size_t>(height_) - 1; top < bottom;
          ++top, --bottom) {

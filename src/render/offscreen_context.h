@@ -23,8 +23,10 @@ class OffscreenContext {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The finished picture, top row first, 4 bytes a pixel (RGBA).
+    // The finished picture, 4 bytes a pixel (RGBA), top row first.
     void readPicture(std::vector<std::uint8_t>& rgba) const;
+    // The same, bottom row first, as GL keeps it: for a reader that can take rows either way.
+    void readPictureBottomUp(std::vector<std::uint8_t>& rgba) const;
 
   private:
     struct Egl;

@@ -50,6 +50,7 @@ TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
     EXPECT_EQ(label->text(), QStringLiteral("● REC 0:01")); // 75 frames at 60 a second
     QTest::qWait(20);
     window_->grab().save(QStringLiteral(SCREENSHOT_DIR "/recording.png"));
+    const QImage shown = arena_->grabPicture(); // the last frame, as the screen shows it
     ASSERT_EQ(recording_->stop(), QString());
     EXPECT_FALSE(action->isChecked());
     EXPECT_FALSE(label->isVisible());
@@ -62,9 +63,14 @@ TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
     EXPECT_EQ(video.width, arena_->width() & ~1);
     EXPECT_EQ(video.height, arena_->height() & ~1);
     EXPECT_DOUBLE_EQ(video.framesPerSecond, 60);
-    // The last frame shows what the window showed last while recording.
-    const QImage last = arena_->grabPicture();
-    EXPECT_FALSE(last.isNull());
+    // The video's last frame is the picture the window showed last, the right way up.
+    const QImage expected = shown.copy(0, 0, video.width, video.height);
+    std::vector<unsigned char> rgb;
+    for (int y = 0; y < expected.height(); ++y) {
+        rgb.insert(rgb.end(), expected.constScanLine(y),
+                   expected.constScanLine(y) + expected.width() * 3);
+    }
+    EXPECT_GE(psnr(video.frames.back(), rgb), 35.0);
 }
 
 TEST_F(VideoRecordingTest, RecordingChangesNothingTheSimulationComputes) {
