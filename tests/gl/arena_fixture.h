@@ -64,6 +64,12 @@ class ShownWindow : public ::testing::Test {
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+    // Runs `count` frames, each drawn and shown as the frame timer would.
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            arena_->drawRect();
+        }
+    }
 
     std::unique_ptr<QWidget> window_;
     BrellumArena* arena_ = nullptr;

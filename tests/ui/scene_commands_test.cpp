@@ -28,11 +28,6 @@ class SceneCommandsTest : public ShownWindow {
         scenes_ = window_->findChild<SceneCommands*>();
         ASSERT_NE(scenes_, nullptr);
     }
-    void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            arena_->drawRect();
-        }
-    }
     QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
     int sliderValue(const char* name) { return find<QAbstractSlider>(name)->value(); }
 

@@ -27,11 +27,6 @@ class VideoRecordingTest : public ShownWindow {
         recording_ = window_->findChild<VideoRecording*>();
         ASSERT_NE(recording_, nullptr);
     }
-    void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            arena_->drawRect();
-        }
-    }
     std::string file(const char* name) const {
         return folder_.filePath(QString::fromLatin1(name)).toStdString();
     }
