@@ -68,6 +68,23 @@ TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
     EXPECT_GE(psnr(video.frames.back(), rgb), 35.0);
 }
 
+TEST_F(VideoRecordingTest, AViewResizedWhileRecordingKeepsTheVideosSize) {
+    ASSERT_EQ(recording_->start(QString::fromStdString(file("resized.mp4"))), QString());
+    const int width = arena_->width() & ~1;
+    const int height = arena_->height() & ~1;
+    frames(10);
+    window_->resize(window_->width() - 151, window_->height() - 97);
+    QTest::qWait(50);
+    ASSERT_NE(arena_->width() & ~1, width);
+    frames(10);
+    ASSERT_EQ(recording_->stop(), QString());
+    const DecodedVideo video = decodeVideo(file("resized.mp4"));
+    ASSERT_EQ(video.error, "");
+    EXPECT_EQ(video.frames.size(), 20u);
+    EXPECT_EQ(video.width, width);
+    EXPECT_EQ(video.height, height);
+}
+
 TEST_F(VideoRecordingTest, RecordingChangesNothingTheSimulationComputes) {
     const Simulation start = *sim_;
     const CameraOrbit home;
