@@ -107,7 +107,7 @@ class BrellumArena : public QWidget {
     void toggleColorMapping() { toggleColorMapping(readControl(sender())); }
     void resetMomenta() { resetMomenta(readControl(sender())); }
 
-    // Beyond the seven: the written home view back.
+    // Beyond the seven: the home view back.
     void resetHomeView() { orbit_.reset(); }
     // Physics steps per frame drawn, 1 to 50.
     void setStepsPerFrame(int steps);

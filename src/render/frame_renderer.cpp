@@ -31,8 +31,8 @@ FrameRenderer::~FrameRenderer() {
 
 void FrameRenderer::run(Simulation& sim, const CameraOrbit& orbit, const FrameExtras& extras,
                         FrameTiming& timing, PhaseClock& clock) {
-    // A frame of several steps runs all but the last unseen; the last is drawn as written, its
-    // camera reading the followed sphere just before it.
+    // A frame of several steps runs all but the last unseen; the last is drawn as a one-step
+    // frame is, its camera reading the followed sphere just before it.
     sim.advance(sim.stepsPerFrame - 1);
     timing.steps += static_cast<unsigned long long>(sim.stepsPerFrame);
     clock.lap(timing.interaction);

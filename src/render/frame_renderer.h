@@ -52,7 +52,7 @@ class FrameRenderer {
   private:
     void beginFrame(Simulation& sim, const CameraOrbit& orbit);
     void drawSpheres(const Simulation& sim, const FrameExtras& extras);
-    // Zoomed out beyond the written distance, the far plane moves out with the eye.
+    // Zoomed out beyond the home distance, the far plane moves out with the eye.
     void followFarPlane(const CameraOrbit& orbit);
 
     GLuint texture_[2] = {0, 0};
