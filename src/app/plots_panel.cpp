@@ -2,6 +2,7 @@
 
 #include "BrellumArena.h"
 #include "run_statistics.h"
+#include "saved_file.h"
 #include "window_layout.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -208,11 +208,11 @@ QString PlotsPanel::csv(Plot plot) const {
 
 QString PlotsPanel::saveCsv(const QString& path) const {
     const QByteArray bytes = csv(static_cast<Plot>(tabs_->currentIndex())).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const QString failure = replaceFile(path, bytes);
+    if (!failure.isEmpty()) {
         return tr("The plot's data could not be saved to %1: %2. Any file that was there is "
                   "unchanged.")
-            .arg(path, file.errorString());
+            .arg(path, failure);
     }
     return {};
 }

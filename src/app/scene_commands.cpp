@@ -3,6 +3,7 @@
 #include "BrellumArena.h"
 #include "arena_surface.h"
 #include "control_panel.h"
+#include "saved_file.h"
 #include "scene.h"
 #include "window_layout.h"
 
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QUrl>
 
@@ -86,14 +86,10 @@ QString SceneCommands::saveScene(const QString& path) {
     const CameraOrbit& orbit = arena_->orbit();
     const std::string text =
         sceneText(*sim, SceneView{orbit.yawDegrees(), orbit.pitchDegrees(), orbit.distance()});
-    // The old file is replaced only once the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    const QString failure = replaceFile(path, QByteArray::fromStdString(text));
+    if (!failure.isEmpty()) {
         return tr("The scene could not be saved to %1: %2. Any file that was there is unchanged.")
-            .arg(path, file.errorString());
+            .arg(path, failure);
     }
     remember(path);
     showSceneName(path);

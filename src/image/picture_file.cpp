@@ -1,11 +1,9 @@
 #include "picture_file.h"
 
+#include "saved_file.h"
+
 #include <QBuffer>
 #include <QByteArray>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 QString savePicture(const QImage& picture, const QString& path) {
     if (picture.isNull()) {
@@ -19,12 +17,8 @@ QString savePicture(const QImage& picture, const QString& path) {
     if (!picture.save(&buffer, "PNG")) {
         return path + QStringLiteral(": the picture cannot be encoded as PNG");
     }
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        // Qt names some write failures only "Unknown error"; the system's reason is clearer.
-        const QString reason =
-            errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+    const QString reason = replaceFile(path, png);
+    if (!reason.isEmpty()) {
         return path + QStringLiteral(": cannot be written (") + reason +
                QStringLiteral("); nothing was changed");
     }
