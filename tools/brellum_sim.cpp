@@ -151,11 +151,7 @@ int main(int argc, char** argv) {
 #ifdef BRELLUM_SIM_RECORDING
     std::unique_ptr<FrameRecording> recording;
     if (options.recording()) {
-        CameraOrbit orbit;
-        if (view) {
-            orbit.setView(view->yawDegrees, view->pitchDegrees, view->distance);
-        }
-        recording = FrameRecording::start(sim, orbit, options, error);
+        recording = FrameRecording::start(sim, orbitOf(view), options, error);
         if (recording == nullptr) {
             std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
             return 1;

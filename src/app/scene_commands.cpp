@@ -67,11 +67,7 @@ QString SceneCommands::openScene(const QString& path) {
     if (!scene) {
         return tr("Cannot open the scene %1").arg(QString::fromStdString(error));
     }
-    CameraOrbit orbit;
-    if (scene->view) {
-        orbit.setView(scene->view->yawDegrees, scene->view->pitchDegrees, scene->view->distance);
-    }
-    arena_->restore(scene->simulation, orbit);
+    arena_->restore(scene->simulation, orbitOf(scene->view));
     showSimulationValues(window_, scene->simulation);
     remember(path);
     showSceneName(path);

@@ -421,6 +421,14 @@ std::optional<Scene> readSceneFile(const std::string& path, std::string& error) 
     return scene;
 }
 
+CameraOrbit orbitOf(const std::optional<SceneView>& view) {
+    CameraOrbit orbit;
+    if (view) {
+        orbit.setView(view->yawDegrees, view->pitchDegrees, view->distance);
+    }
+    return orbit;
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());

@@ -5,6 +5,7 @@
 // The file is JSON. Every float is written as a C hexadecimal float ("0x1.4p+3"), which reads
 // back to the same bits; readable decimals stand beside the spheres for people, and are not
 // read. Unknown keys, duplicate keys and values out of range are refused, naming what is wrong.
+#include "camera_orbit.h"
 #include "simulation.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ struct Scene {
     Simulation simulation;
     std::optional<SceneView> view;
 };
+
+// The home view turned as `view` says, or the untouched home view when there is none.
+CameraOrbit orbitOf(const std::optional<SceneView>& view);
 
 inline constexpr int sceneFormatVersion = 1;
 // No scene of 300 spheres comes near this; anything larger is not a scene.

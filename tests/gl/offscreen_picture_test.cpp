@@ -76,15 +76,11 @@ TEST(OffscreenPicture, SameAsTheWindowsPictureOfTheSameScene) {
         const std::string path = dir.filePath("scene.json").toStdString();
         std::ofstream(path) << sceneText(scene, c.view);
 
-        CameraOrbit orbit;
-        if (c.view) {
-            orbit.setView(c.view->yawDegrees, c.view->pitchDegrees, c.view->distance);
-        }
         // A new window each time: the plain spheres take the tint of whichever planet the
         // window bound last, and brellum-sim starts as a new window does.
         const auto arena = showArena(buildResourceFolder(), 400, 400);
         // The chase glides from the frame that switched it on; one frame in, it is mid-glide.
-        arena->restore(scene, orbit);
+        arena->restore(scene, orbitOf(c.view));
         arena->renderFrame();
         const QImage shown = windowPicture(400, 400);
 
