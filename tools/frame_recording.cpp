@@ -4,31 +4,17 @@
 #include "offscreen_context.h"
 #include "picture_file.h"
 #include "planet_image.h"
+#include "resource_folder.h"
 #include "video_recorder.h"
 
 #include <QImage>
 #include <QString>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
-
-// The planet images beside the executable in the build tree, or in share/brellum once
-// installed, as the window finds them.
-std::filesystem::path resourceFolder() {
-    std::error_code ignored;
-    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::filesystem::path beside = binary.parent_path() / "resources";
-    if (std::filesystem::is_directory(beside, ignored)) {
-        return beside;
-    }
-    return (binary.parent_path() / ".." / "share" / "brellum").lexically_normal();
-}
 
 struct StagedPlanet {
     QImage image;
@@ -101,7 +87,7 @@ std::unique_ptr<FrameRecording> FrameRecording::start(const Simulation& sim,
     // look cannot be drawn.
     StagedPlanet uranus;
     StagedPlanet mars;
-    const std::filesystem::path folder = resourceFolder();
+    const std::filesystem::path folder = defaultResourceFolder().toStdString();
     if (!stagePlanet(folder / "uranus.jpg", uranus, error) ||
         !stagePlanet(folder / "mars.jpg", mars, error)) {
         if (sim.colorMapping) {

@@ -1,11 +1,12 @@
 #include "resource_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 QString defaultResourceFolder() {
-    const QDir binDir(QCoreApplication::applicationDirPath());
+    // The running executable's own folder; it needs no application object, so brellum-sim
+    // finds the planets the way the window does.
+    const QDir binDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
     const QString beside = binDir.filePath(QStringLiteral("resources"));
     if (QFileInfo(beside).isDir()) {
         return beside;
