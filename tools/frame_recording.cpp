@@ -58,7 +58,7 @@ struct FrameRecording::Parts {
     std::unique_ptr<VideoRecorder> video;
     CameraOrbit orbit;
     FrameTiming timing;
-    std::vector<std::uint8_t> picture;
+    VideoRecorder::Picture pngOnly; // the read-back's storage when there is no video
 };
 
 FrameRecording::FrameRecording(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -119,25 +119,32 @@ bool FrameRecording::runFrame(Simulation& sim, std::string& error) {
     if (sim.frame % every != 0) {
         return true;
     }
-    if (p.video != nullptr) {
-        VideoRecorder::Picture picture = p.video->blankPicture();
-        p.context->readPictureBottomUp(picture.rgba);
-        picture.rows = VideoWriter::Rows::bottomFirst;
-        picture.width = p.context->width();
-        picture.height = p.context->height();
-        if (!p.video->add(std::move(picture))) {
-            error = p.video->error();
-            return false;
-        }
+    // One read-back serves both: the PNG is saved from it before it goes to the encoder.
+    VideoRecorder::Picture picture =
+        p.video != nullptr ? p.video->blankPicture() : std::move(p.pngOnly);
+    p.context->readPictureBottomUp(picture.rgba);
+    picture.rows = VideoWriter::Rows::bottomFirst;
+    picture.width = p.context->width();
+    picture.height = p.context->height();
+    if (!p.options.pngDirectory.empty() && !savePng(picture, sim.frame, error)) {
+        return false;
     }
-    return p.options.pngDirectory.empty() || savePng(sim.frame, error);
+    if (p.video == nullptr) {
+        p.pngOnly = std::move(picture); // its storage serves the next frame
+    } else if (!p.video->add(std::move(picture))) {
+        error = p.video->error();
+        return false;
+    }
+    return true;
 }
 
-bool FrameRecording::savePng(unsigned long long frame, std::string& error) {
-    Parts& p = *parts_;
-    p.context->readPicture(p.picture);
-    const QImage picture(p.picture.data(), p.context->width(), p.context->height(),
-                         p.context->width() * 4, QImage::Format_RGBA8888);
+bool FrameRecording::savePng(const VideoRecorder::Picture& shown, unsigned long long frame,
+                             std::string& error) {
+    const Parts& p = *parts_;
+    // GL's rows run bottom to top; the file's top to bottom.
+    const QImage picture = QImage(shown.rgba.data(), shown.width, shown.height, shown.width * 4,
+                                  QImage::Format_RGBA8888)
+                               .mirrored();
     char name[48];
     std::snprintf(name, sizeof name, "frame-%06llu.png", frame);
     const std::filesystem::path path = std::filesystem::path(p.options.pngDirectory) / name;

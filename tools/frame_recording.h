@@ -4,6 +4,7 @@
 #include "camera_orbit.h"
 #include "sim_options.h"
 #include "simulation.h"
+#include "video_recorder.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,6 @@ class FrameRecording {
   private:
     struct Parts;
     explicit FrameRecording(std::unique_ptr<Parts> parts);
-    bool savePng(unsigned long long frame, std::string& error);
+    bool savePng(const VideoRecorder::Picture& shown, unsigned long long frame, std::string& error);
     std::unique_ptr<Parts> parts_;
 };

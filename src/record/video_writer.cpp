@@ -230,10 +230,6 @@ VideoWriter::VideoWriter(std::unique_ptr<Encoder> encoder) : encoder_(std::move(
 
 VideoWriter::~VideoWriter() = default;
 
-long long VideoWriter::framesWritten() const {
-    return encoder_->frames;
-}
-
 const VideoSettings& VideoWriter::settings() const {
     return encoder_->settings;
 }

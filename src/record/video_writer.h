@@ -35,7 +35,6 @@ class VideoWriter {
     // at `path`. False with `error` on failure; the temporary file is then removed.
     bool finish(std::string& error);
 
-    long long framesWritten() const;
     const VideoSettings& settings() const;
 
   private:

@@ -5,7 +5,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -151,18 +150,6 @@ void OffscreenContext::readPictureBottomUp(std::vector<std::uint8_t>& rgba) cons
     rgba.resize(static_cast<std::size_t>(width_) * 4 * static_cast<std::size_t>(height_));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-}
-
-void OffscreenContext::readPicture(std::vector<std::uint8_t>& rgba) const {
-    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
-    readPictureBottomUp(rgba);
-    // GL's rows run bottom to top; pictures and videos run top to bottom.
-    for (std::size_t top = 0, bottom = static_cast<std::size_t>(height_) - 1; top < bottom;
-         ++top, --bottom) {
-        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
-                         rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowBytes),
-                         rgba.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
-    }
 }
 
 } // namespace render

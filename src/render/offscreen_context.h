@@ -23,9 +23,7 @@ class OffscreenContext {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The finished picture, 4 bytes a pixel (RGBA), top row first.
-    void readPicture(std::vector<std::uint8_t>& rgba) const;
-    // The same, bottom row first, as GL keeps it: for a reader that can take rows either way.
+    // The finished picture, 4 bytes a pixel (RGBA), bottom row first as GL keeps it.
     void readPictureBottomUp(std::vector<std::uint8_t>& rgba) const;
 
   private:
