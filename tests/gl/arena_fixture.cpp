@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "../support/file_text.h"
 #include "app_runner.h"
 #include "arena_surface.h"
 
@@ -57,10 +58,7 @@ CapturedStderr::~CapturedStderr() {
 
 std::string CapturedStderr::text() {
     restore();
-    std::ifstream file(path_);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
+    return fileText(path_);
 }
 
 PlanetFolder::PlanetFolder() = default;
@@ -86,6 +84,16 @@ QColor backBufferPixel(int x, int y) {
     glReadBuffer(GL_BACK);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return QColor(rgba[0], rgba[1], rgba[2]);
+}
+
+std::vector<unsigned char> backBufferRgba() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(viewport[2]) * viewport[3] * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
 
 void isolateSphere(Simulation& sim, const float position[3], const float momentum[3], int charge) {

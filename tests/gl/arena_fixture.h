@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The program's own resource folder in the build tree.
 QString buildResourceFolder();
@@ -51,6 +52,8 @@ QImage solidImage(int width, int height, QColor colour);
 
 // The RGB of the back buffer at (x, y), in GL's bottom-up window coordinates.
 QColor backBufferPixel(int x, int y);
+// The whole viewport of the back buffer, RGBA, bottom row first.
+std::vector<unsigned char> backBufferRgba();
 
 // Puts the simulation down to one sphere at `position`, with `momentum` and `charge`.
 void isolateSphere(Simulation& sim, const float position[3], const float momentum[3], int charge);

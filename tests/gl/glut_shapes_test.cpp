@@ -32,9 +32,7 @@ std::vector<GLfloat> feedback(const std::function<void()>& draw) {
 std::vector<unsigned char> picture(const std::function<void()>& draw) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw();
-    std::vector<unsigned char> pixels(400 * 400 * 4);
-    glReadPixels(0, 0, 400, 400, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    return backBufferRgba();
 }
 
 struct ShapeCase {

@@ -19,10 +19,7 @@ namespace {
 
 // The back buffer as an image, top row first.
 QImage windowPicture(int width, int height) {
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::vector<unsigned char> rgba = backBufferRgba();
     return QImage(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888)
         .mirrored()
         .convertToFormat(QImage::Format_RGB888);

@@ -7,15 +7,6 @@
 
 namespace {
 
-std::vector<unsigned char> backBuffer() {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(viewport[2]) * viewport[3] * 4);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 // Renders the same frame of the same scene with the shapes recorded or drawn afresh. The box
 // is lit with the normal that the previous frame's last arrow left, so the frame is rendered
 // twice and the second one compared.
@@ -25,7 +16,7 @@ std::vector<unsigned char> render(BrellumArena& arena, const Simulation& scene, 
         *arena.simulation() = scene;
         arena.renderFrame();
     }
-    return backBuffer();
+    return backBufferRgba();
 }
 
 TEST(RecordedShapes, SamePictureAsDrawingEverySphereAfresh) {

@@ -1,6 +1,7 @@
 // Recording as a user sees it: brellum-sim run as a process with no display, its videos read
 // back with FFmpeg's own decoders and its PNG files with Qt's reader.
 #include "../support/file_size_limit.h"
+#include "../support/file_text.h"
 #include "../support/process_run.h"
 #include "video_decoder.h"
 #include "video_recorder.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -28,13 +28,6 @@ std::vector<unsigned char> pngRgb(const QString& path) {
         rgb.insert(rgb.end(), row, row + image.width() * 3);
     }
     return rgb;
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 QStringList entries(const QTemporaryDir& dir) {

@@ -1,6 +1,7 @@
 // Scene files: a saved run reads back as the same state and resumes bit for bit; anything that
 // is not a usable scene is refused with a reason.
 #include "../support/file_size_limit.h"
+#include "../support/file_text.h"
 #include "../support/same_state.h"
 #include "scene.h"
 
@@ -169,10 +170,7 @@ class SceneFolder : public ::testing::Test {
     }
     void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
-    std::string contents(const std::string& name) const {
-        std::ifstream file(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string contents(const std::string& name) const { return fileText(path(name)); }
     int entries() const {
         int count = 0;
         DIR* dir = opendir(folder_.c_str());

@@ -1,11 +1,11 @@
 #pragma once
 // Runs a command line through the shell and collects its exit status, standard output and
 // standard error: the way a user or a script sees a tool.
+#include "file_text.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,10 +32,7 @@ inline ProcessResult runCommand(const std::string& commandLine) {
     }
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream errFile(errPath);
-    std::stringstream errText;
-    errText << errFile.rdbuf();
-    result.err = errText.str();
+    result.err = fileText(errPath);
     unlink(errPath);
     return result;
 }

@@ -152,10 +152,7 @@ class SimScenes : public ::testing::Test {
     }
     void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
     std::string file(const char* name) const { return folder_ + "/" + name; }
-    std::string contents(const char* name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string contents(const char* name) const { return fileText(file(name)); }
     std::string folder_;
 };
 

@@ -2,6 +2,7 @@
 // decoder, and what happens when the disk fills up part of the way through.
 #include "../record/video_decoder.h"
 #include "../support/file_size_limit.h"
+#include "../support/file_text.h"
 #include "../support/same_state.h"
 #include "arena_fixture.h"
 #include "video_recording.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -118,10 +118,7 @@ TEST_F(VideoRecordingTest, AFullDiskStopsTheRecordingAndTheSimulationGoesOn) {
     const unsigned long long before = arena_->framesRun();
     frames(3);
     EXPECT_EQ(arena_->framesRun(), before + 3);
-    std::ifstream earlier(path);
-    std::stringstream text;
-    text << earlier.rdbuf();
-    EXPECT_EQ(text.str(), "an earlier video");
+    EXPECT_EQ(fileText(path), "an earlier video");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.mp4")});
 }
 
