@@ -1,8 +1,8 @@
 // Scene files: a saved run reads back as the same state and resumes bit for bit; anything that
 // is not a usable scene is refused with a reason.
 #include "../support/file_size_limit.h"
-#include "../support/file_text.h"
 #include "../support/same_state.h"
+#include "../support/scratch_folder.h"
 #include "scene.h"
 
 #include <gtest/gtest.h>
@@ -161,16 +161,8 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
     }
 }
 
-class SceneFolder : public ::testing::Test {
+class SceneFolder : public ScratchFolder {
   protected:
-    void SetUp() override {
-        char name[] = "/tmp/brellum-scene-test-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
-    std::string contents(const std::string& name) const { return fileText(path(name)); }
     int entries() const {
         int count = 0;
         DIR* dir = opendir(folder_.c_str());
@@ -180,7 +172,6 @@ class SceneFolder : public ::testing::Test {
         closedir(dir);
         return count;
     }
-    std::string folder_;
 };
 
 TEST_F(SceneFolder, FilesThatCannotBeScenes) {

@@ -1,4 +1,5 @@
 #include "../support/process_run.h"
+#include "../support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -143,40 +144,29 @@ TEST(BrellumSim, BadInputIsRefusedWithOneLineNamingTheOption) {
     }
 }
 
-class SimScenes : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char name[] = "/tmp/brellum-sim-scenes-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
-    std::string file(const char* name) const { return folder_ + "/" + name; }
-    std::string contents(const char* name) const { return fileText(file(name)); }
-    std::string folder_;
-};
+using SimScenes = ScratchFolder;
 
 TEST_F(SimScenes, ASavedRunResumesExactly) {
     const ProcessResult whole = sim("--frames 500 --spheres 150 --strength 40 --format hex");
     const ProcessResult first =
-        sim("--frames 320 --spheres 150 --strength 40 --format hex --save " + file("run.json"));
+        sim("--frames 320 --spheres 150 --strength 40 --format hex --save " + path("run.json"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const ProcessResult rest = sim("--load " + file("run.json") + " --frames 180 --format hex");
+    const ProcessResult rest = sim("--load " + path("run.json") + " --frames 180 --format hex");
     ASSERT_EQ(rest.exitCode, 0) << rest.err;
     EXPECT_EQ(rest.out, whole.out);
     EXPECT_NE(first.out, whole.out);
     // The frame column counts from the start of the run.
-    const ProcessResult csv = sim("--load " + file("run.json") + " --frames 1");
+    const ProcessResult csv = sim("--load " + path("run.json") + " --frames 1");
     EXPECT_EQ(csv.out.substr(csv.out.find('\n') + 1, 6), "321,0,");
 }
 
 TEST_F(SimScenes, OptionsActOnTheLoadedSceneAsTheControlsWould) {
-    ASSERT_EQ(sim("--frames 50 --save " + file("run.json")).exitCode, 0);
+    ASSERT_EQ(sim("--frames 50 --save " + path("run.json")).exitCode, 0);
     // Growing the loaded scene to 120 adds the same spheres as growing the running one.
-    const ProcessResult grown = sim("--load " + file("run.json") +
+    const ProcessResult grown = sim("--load " + path("run.json") +
                                     " --spheres 120 --strength 3 --arrow 9 "
                                     "--frames 20 --format hex --save " +
-                                    file("after.json"));
+                                    path("after.json"));
     ASSERT_EQ(grown.exitCode, 0) << grown.err;
     EXPECT_EQ(countLines(grown.out), 120u);
     const std::string after = contents("after.json");
@@ -186,9 +176,9 @@ TEST_F(SimScenes, OptionsActOnTheLoadedSceneAsTheControlsWould) {
 }
 
 TEST_F(SimScenes, BadScenesAndFailedSaves) {
-    std::ofstream(file("bad.json")) << "{\"format\": \"brellum-scene\", \"version\": 7}";
+    std::ofstream(path("bad.json")) << "{\"format\": \"brellum-scene\", \"version\": 7}";
     for (const std::string& args :
-         {"--load " + file("missing.json"), "--load " + file("bad.json")}) {
+         {"--load " + path("missing.json"), "--load " + path("bad.json")}) {
         const ProcessResult r = sim(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_EQ(r.out, "");
@@ -196,11 +186,11 @@ TEST_F(SimScenes, BadScenesAndFailedSaves) {
         EXPECT_NE(r.err.find("--load " + folder_), std::string::npos) << r.err;
     }
     // A save cut short by a file-size limit (as by a full disk) keeps the old file.
-    ASSERT_EQ(sim("--spheres 2 --save " + file("run.json")).exitCode, 0);
+    ASSERT_EQ(sim("--spheres 2 --save " + path("run.json")).exitCode, 0);
     const std::string old = contents("run.json");
     const ProcessResult cut =
         runCommand("ulimit -f 8 && " + std::string(BRELLUM_SIM_PATH) +
-                   " --spheres 300 --frames 3 --format hex --save " + file("run.json"));
+                   " --spheres 300 --frames 3 --format hex --save " + path("run.json"));
     EXPECT_EQ(cut.exitCode, 1) << cut.err;
     EXPECT_NE(cut.err.find("nothing was changed"), std::string::npos) << cut.err;
     EXPECT_EQ(contents("run.json"), old);
