@@ -1,8 +1,8 @@
 // brellum-sim: the window's simulation without the window, for numbers rather than pictures.
 #include "progress_bar.h"
+#include "run.h"
 #include "scene.h"
 #include "sim_options.h"
-#include "simulation.h"
 #ifdef BRELLUM_SIM_RECORDING
 #include "frame_recording.h"
 #endif
@@ -33,12 +33,13 @@ void printHexRows(const Simulation& sim) {
 }
 
 // One frame of the run; false when it failed and the run must stop.
-using FrameRunner = std::function<bool(Simulation&)>;
+using FrameRunner = std::function<bool(Run&)>;
 
-bool runBench(Simulation& sim, long long frames, int threads, const FrameRunner& runFrame) {
+bool runBench(Run& run, long long frames, int threads, const FrameRunner& runFrame) {
+    const Simulation& sim = run.sim;
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < frames; ++frame) {
-        if (!runFrame(sim)) {
+        if (!runFrame(run)) {
             return false;
         }
     }
@@ -54,7 +55,8 @@ bool runBench(Simulation& sim, long long frames, int threads, const FrameRunner&
     return true;
 }
 
-bool runAndPrint(Simulation& sim, const SimOptions& options, const FrameRunner& runFrame) {
+bool runAndPrint(Run& run, const SimOptions& options, const FrameRunner& runFrame) {
+    const Simulation& sim = run.sim;
     ProgressBar progress(options.frames, options.progress);
     const bool csv = options.print && options.format == SimOptions::Format::csv;
     if (csv) {
@@ -62,7 +64,7 @@ bool runAndPrint(Simulation& sim, const SimOptions& options, const FrameRunner& 
     }
     // Frames are numbered from the start of the run, a loaded scene's earlier frames included.
     for (long long frame = 1; frame <= options.frames; ++frame) {
-        if (!runFrame(sim)) {
+        if (!runFrame(run)) {
             return false;
         }
         progress.update(frame);
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
     }
     const SimOptions& options = line.options;
     // Start exactly as the window does, or from a scene, then act as the controls would.
-    Simulation sim;
+    Run run;
+    Simulation& sim = run.sim;
     std::optional<SceneView> view; // a loaded scene's; pictures are drawn from it
     if (!options.load.empty()) {
         std::string error;
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
         }
         sim = std::move(scene->simulation);
         view = scene->view;
+        run.orbit = orbitOf(view);
     }
     if (!options.kernel.empty()) {
         sim.kernel = kernelNamed(options.kernel)->run;
@@ -143,24 +147,24 @@ int main(int argc, char** argv) {
     if (options.chase) {
         sim.toggleCameraFollow(true);
     }
-    FrameRunner runFrame = [](Simulation& s) {
-        s.step();
+    FrameRunner runFrame = [](Run& r) {
+        r.runFrame();
         return true;
     };
     std::string error;
 #ifdef BRELLUM_SIM_RECORDING
     std::unique_ptr<FrameRecording> recording;
     if (options.recording()) {
-        recording = FrameRecording::start(sim, orbitOf(view), options, error);
+        recording = FrameRecording::start(run, options, error);
         if (recording == nullptr) {
             std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
             return 1;
         }
-        runFrame = [&](Simulation& s) { return recording->runFrame(s, error); };
+        runFrame = [&](Run& r) { return recording->runFrame(r, error); };
     }
 #endif
-    const bool ran = options.bench ? runBench(sim, options.frames, options.threads, runFrame)
-                                   : runAndPrint(sim, options, runFrame);
+    const bool ran = options.bench ? runBench(run, options.frames, options.threads, runFrame)
+                                   : runAndPrint(run, options, runFrame);
 #ifdef BRELLUM_SIM_RECORDING
     if (ran && recording != nullptr && !recording->finish(error)) {
         std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());

@@ -56,7 +56,6 @@ struct FrameRecording::Parts {
     std::unique_ptr<render::OffscreenContext> context;
     std::unique_ptr<render::FrameRenderer> renderer;
     std::unique_ptr<VideoRecorder> video;
-    CameraOrbit orbit;
     FrameTiming timing;
     VideoRecorder::Picture pngOnly; // the read-back's storage when there is no video
 };
@@ -68,13 +67,10 @@ FrameRecording::~FrameRecording() {
     parts_->renderer.reset(); // its GL objects go while the context is current
 }
 
-std::unique_ptr<FrameRecording> FrameRecording::start(const Simulation& sim,
-                                                      const CameraOrbit& orbit,
-                                                      const SimOptions& options,
+std::unique_ptr<FrameRecording> FrameRecording::start(const Run& run, const SimOptions& options,
                                                       std::string& error) {
     auto parts = std::make_unique<Parts>();
     parts->options = options;
-    parts->orbit = orbit;
     if (!options.pngDirectory.empty() && !makeFolder(options.pngDirectory, error)) {
         return nullptr;
     }
@@ -90,7 +86,7 @@ std::unique_ptr<FrameRecording> FrameRecording::start(const Simulation& sim,
     const std::filesystem::path folder = defaultResourceFolder().toStdString();
     if (!stagePlanet(folder / "uranus.jpg", uranus, error) ||
         !stagePlanet(folder / "mars.jpg", mars, error)) {
-        if (sim.colorMapping) {
+        if (run.sim.colorMapping) {
             return nullptr;
         }
         uranus.rows.reset();
@@ -111,10 +107,11 @@ std::unique_ptr<FrameRecording> FrameRecording::start(const Simulation& sim,
     return std::unique_ptr<FrameRecording>(new FrameRecording(std::move(parts)));
 }
 
-bool FrameRecording::runFrame(Simulation& sim, std::string& error) {
+bool FrameRecording::runFrame(Run& run, std::string& error) {
     Parts& p = *parts_;
     PhaseClock clock;
-    p.renderer->run(sim, p.orbit, {}, p.timing, clock);
+    p.renderer->runFrame(run, p.timing, clock);
+    const Simulation& sim = run.sim;
     const auto every = static_cast<unsigned long long>(p.options.every > 0 ? p.options.every : 1);
     if (sim.frame % every != 0) {
         return true;

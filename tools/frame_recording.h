@@ -1,9 +1,8 @@
 #pragma once
 // brellum-sim's pictures: every frame drawn offscreen by the window's own frame code, and the
 // chosen frames saved as PNG files, encoded into a video, or both.
-#include "camera_orbit.h"
+#include "run.h"
 #include "sim_options.h"
-#include "simulation.h"
 #include "video_recorder.h"
 
 #include <memory>
@@ -12,17 +11,16 @@
 class FrameRecording {
   public:
     // Makes the offscreen context, loads the planet images when the textured look needs them,
-    // and opens the video; the frames are seen from `orbit`'s home view. Null with `error`
-    // (one line) when any of it fails.
-    static std::unique_ptr<FrameRecording> start(const Simulation& sim, const CameraOrbit& orbit,
-                                                 const SimOptions& options, std::string& error);
+    // and opens the video. Null with `error` (one line) when any of it fails.
+    static std::unique_ptr<FrameRecording> start(const Run& run, const SimOptions& options,
+                                                 std::string& error);
     FrameRecording(const FrameRecording&) = delete;
     FrameRecording& operator=(const FrameRecording&) = delete;
     // Unfinished: the video is removed.
     ~FrameRecording();
 
-    // One frame of `sim`, drawn; its picture saved when its number is a chosen one.
-    bool runFrame(Simulation& sim, std::string& error);
+    // One frame of `run`, drawn; its picture saved when its number is a chosen one.
+    bool runFrame(Run& run, std::string& error);
     // Finishes the video. False with `error` when it cannot be written.
     bool finish(std::string& error);
 

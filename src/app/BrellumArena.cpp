@@ -5,7 +5,7 @@
 #include "picking.h"
 #include "planet_image.h"
 #include "resource_folder.h"
-#include "scene_fixtures.h"
+#include "view_perspective.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -23,7 +23,7 @@ BrellumArena::BrellumArena(QWidget* parent, const QString& resourceFolder)
         return;
     }
     initGL();
-    sim_ = std::make_unique<Simulation>();
+    run_ = std::make_unique<Run>();
 }
 
 BrellumArena::~BrellumArena() {
@@ -40,11 +40,12 @@ void BrellumArena::createSurface() {
     QWidget* container = QWidget::createWindowContainer(surface_, this);
     connect(surface_, &ArenaSurface::dragged, this, [this](QPointF by) {
         // Half a degree per pixel; the box turns the way the mouse drags it.
-        orbit_.orbitBy(-by.x() * 0.5, by.y() * 0.5);
+        whileOpen([by](Run& run) { run.orbit.orbitBy(-by.x() * 0.5, by.y() * 0.5); });
     });
     connect(surface_, &ArenaSurface::wheeled, this,
-            [this](double notches) { orbit_.zoomBy(notches); });
-    connect(surface_, &ArenaSurface::doubleClicked, this, [this] { orbit_.reset(); });
+            [this](double notches) { whileOpen([=](Run& run) { run.orbit.zoomBy(notches); }); });
+    connect(surface_, &ArenaSurface::doubleClicked, this, &BrellumArena::resetHomeView);
+    connect(surface_, &ArenaSurface::exposed, this, &BrellumArena::redrawLastFrame);
     connect(surface_, &ArenaSurface::clicked, this, [this](QPointF at) { select(sphereAt(at)); });
     container->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
@@ -95,7 +96,7 @@ bool BrellumArena::loadBitmap(const QString& filename, int texIndex) {
 }
 
 void BrellumArena::awakeFromNib() {
-    if (sim_ == nullptr || renderTimer_ != nullptr) {
+    if (run_ == nullptr || renderTimer_ != nullptr) {
         return;
     }
     timeInterval_ = 0.001;
@@ -108,7 +109,7 @@ void BrellumArena::awakeFromNib() {
 }
 
 void BrellumArena::drawRect() {
-    if (sim_ == nullptr) {
+    if (run_ == nullptr) {
         return;
     }
     PhaseClock clock;
@@ -119,30 +120,61 @@ void BrellumArena::drawRect() {
 }
 
 void BrellumArena::renderFrame() {
-    if (sim_ != nullptr) {
+    if (run_ != nullptr) {
         PhaseClock clock;
         renderFrame(clock);
     }
 }
 
 void BrellumArena::renderFrame(PhaseClock& clock) {
-    if (selected_ >= sim_->numberOfSpheres) {
-        clearSelection();
-    }
     surface_->makeCurrent();
     surface_->followViewport();
-    frame_->run(*sim_, orbit_, {trailsOn_ ? &trails_ : nullptr, selected_}, timing_, clock);
+    frame_->runFrame(*run_, timing_, clock);
     if (recordingEnergy_) {
-        energy_.record(sim_->frame, kineticEnergy(sim_->sphereArray));
+        energy_.record(run_->sim.frame, kineticEnergy(run_->sim.sphereArray));
     }
     clock.lap(timing_.motion);
     emit frameRendered();
     clock.lap(timing_.recording);
 }
 
+bool BrellumArena::drawLastScene() {
+    if (run_ == nullptr || !run_->lastScene().complete || !surface_->isExposed()) {
+        return false;
+    }
+    surface_->makeCurrent();
+    surface_->followViewport();
+    frame_->redraw(run_->lastScene());
+    return true;
+}
+
+void BrellumArena::redrawLastFrame() {
+    if (drawLastScene()) {
+        surface_->present();
+    }
+}
+
+QImage BrellumArena::grabPicture() {
+    // The back buffer gets the last frame again and is read, not shown: the view shows the
+    // same picture already.
+    if (!drawLastScene()) {
+        return {};
+    }
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    QImage picture(viewport[2], viewport[3], QImage::Format_RGB888);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are 4-byte aligned
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
+    return picture.mirrored(); // GL's rows run bottom to top
+}
+
 void BrellumArena::setTrails(bool on) {
-    trailsOn_ = on;
-    trails_.clear();
+    whileOpen([on](Run& run) { run.setTrails(on); });
+}
+
+void BrellumArena::setTrailLength(int positions) {
+    whileOpen([positions](Run& run) { run.setTrailLength(positions); });
 }
 
 void BrellumArena::setRecordingEnergy(bool on) {
@@ -150,96 +182,81 @@ void BrellumArena::setRecordingEnergy(bool on) {
     energy_.clear();
 }
 
-void BrellumArena::positionCamera() {
-    frame_->positionCamera(*sim_, orbit_);
-}
-
-void BrellumArena::drawOutlineBox() {
-    render::drawOutlineBox();
-}
-
-void BrellumArena::calculateInteractiveForces() {
-    sim_->calculateInteractiveForces();
-}
-
-void BrellumArena::drawSphere(int sphereNumber) {
-    frame_->drawSphere(*sim_, sphereNumber);
-}
-
-void BrellumArena::drawFields(int sphereNumber) {
-    frame_->drawFields(*sim_, sphereNumber);
-}
-
 void BrellumArena::arrowLength(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) { sim.arrowLength(sender.floatValue); });
+    whileOpen([&](Run& run) { run.sim.arrowLength(sender.floatValue); });
 }
 
 void BrellumArena::fieldAdjust(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) { sim.fieldAdjust(sender.floatValue); });
+    whileOpen([&](Run& run) { run.sim.fieldAdjust(sender.floatValue); });
 }
 
 void BrellumArena::radiusAdjust(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) { sim.radiusAdjust(sender.floatValue); });
+    whileOpen([&](Run& run) { run.sim.radiusAdjust(sender.floatValue); });
 }
 
 void BrellumArena::numberAdjust(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) {
-        sim.numberAdjust(sender.intValue);
-        trails_.forgetFrom(static_cast<std::size_t>(sim.numberOfSpheres));
+    whileOpen([&](Run& run) {
+        const int picked = run.selected();
+        run.numberAdjust(sender.intValue);
+        if (run.selected() != picked) {
+            emit selectionChanged(run.selected());
+        }
     });
 }
 
 void BrellumArena::toggleCameraFollow(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) { sim.toggleCameraFollow(sender.state); });
+    whileOpen([&](Run& run) { run.sim.toggleCameraFollow(sender.state); });
 }
 
 void BrellumArena::toggleColorMapping(const ControlValue& sender) {
-    whileOpen([&](Simulation& sim) { sim.toggleColorMapping(sender.state); });
-}
-
-void BrellumArena::setStepsPerFrame(int steps) {
-    whileOpen([steps](Simulation& sim) { sim.setStepsPerFrame(steps); });
-}
-
-void BrellumArena::select(int sphereNumber) {
-    const int count = sim_ != nullptr ? sim_->numberOfSpheres : 0;
-    const int selected = sphereNumber >= 0 && sphereNumber < count ? sphereNumber : -1;
-    if (selected != selected_) {
-        selected_ = selected;
-        emit selectionChanged(selected_);
-    }
-}
-
-void BrellumArena::chaseSelected() {
-    whileOpen([this](Simulation& sim) { sim.chaseSphereNumber(selected_); });
-}
-
-int BrellumArena::sphereAt(QPointF point) const {
-    if (sim_ == nullptr) {
-        return -1;
-    }
-    const ViewDirectionGuard::LookAt& lastView = frame_->lastView();
-    ViewCamera camera{};
-    for (int k = 0; k < 3; ++k) {
-        camera.eye[k] = lastView.eye[k];
-        camera.center[k] = lastView.center[k];
-        camera.up[k] = lastView.up[k];
-    }
-    camera.fieldOfViewDegrees = 80;
-    camera.aspect = 1; // the view stretches the square projection to its own shape
-    if (camera.up[1] == 0) {
-        return -1; // no frame has been drawn yet
-    }
-    const Ray ray = viewRay(camera, point.x(), point.y(), surface_->width(), surface_->height());
-    return pickSphere(ray, sim_->sphereArray, sim_->sphereRadius);
+    whileOpen([&](Run& run) { run.sim.toggleColorMapping(sender.state); });
 }
 
 void BrellumArena::resetMomenta(const ControlValue&) {
-    whileOpen([](Simulation& sim) { sim.resetMomenta(); });
+    whileOpen([](Run& run) { run.sim.resetMomenta(); });
+}
+
+void BrellumArena::resetHomeView() {
+    whileOpen([](Run& run) { run.orbit.reset(); });
+}
+
+void BrellumArena::setStepsPerFrame(int steps) {
+    whileOpen([steps](Run& run) { run.sim.setStepsPerFrame(steps); });
+}
+
+void BrellumArena::select(int sphereNumber) {
+    whileOpen([&](Run& run) {
+        if (run.select(sphereNumber)) {
+            emit selectionChanged(run.selected());
+        }
+    });
+}
+
+void BrellumArena::chaseSelected() {
+    whileOpen([](Run& run) { run.sim.chaseSphereNumber(run.selected()); });
+}
+
+int BrellumArena::sphereAt(QPointF point) const {
+    if (run_ == nullptr || !run_->lastScene().complete) {
+        return -1;
+    }
+    // Picked from the picture the view shows: the last frame's camera and spheres.
+    const FrameScene& scene = run_->lastScene();
+    const ViewPerspective perspective = perspectiveFor(surface_->width(), surface_->height());
+    ViewCamera camera{};
+    for (int k = 0; k < 3; ++k) {
+        camera.eye[k] = scene.view.eye[k];
+        camera.center[k] = scene.view.center[k];
+        camera.up[k] = scene.view.up[k];
+    }
+    camera.fieldOfViewDegrees = perspective.fieldOfViewDegrees;
+    camera.aspect = perspective.aspect;
+    const Ray ray = viewRay(camera, point.x(), point.y(), surface_->width(), surface_->height());
+    return pickSphere(ray, scene.spheres, scene.sphereRadius);
 }
 
 void BrellumArena::setPaused(bool paused) {
-    if (renderTimer_ == nullptr || sim_ == nullptr || paused == paused_) {
+    if (renderTimer_ == nullptr || run_ == nullptr || paused == paused_) {
         return;
     }
     paused_ = paused;
@@ -258,20 +275,14 @@ void BrellumArena::stepFrame() {
 }
 
 void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
-    whileOpen([&](Simulation& sim) {
-        const InteractionFunction kernel = sim.kernel;
-        sim = state;
-        sim.kernel = kernel;
-        orbit_ = orbit;
-        frame_->forgetViewDirection();
+    whileOpen([&](Run& run) {
+        const int picked = run.selected();
+        run.restore(state, orbit);
+        if (picked != -1) {
+            emit selectionChanged(-1); // its number would name another sphere now
+        }
     });
-    clearSelection(); // its number would name another sphere now
-    trails_.clear();
     energy_.clear();
-}
-
-QImage BrellumArena::grabPicture() {
-    return surface_->grabPicture();
 }
 
 void BrellumArena::windowWillClose() {
@@ -279,8 +290,7 @@ void BrellumArena::windowWillClose() {
         renderTimer_->stop();
     }
     paused_ = false;
-    sim_.reset();
-    closed_ = true;
+    run_.reset();
 }
 
 bool BrellumArena::eventFilter(QObject* watched, QEvent* event) {

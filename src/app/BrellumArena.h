@@ -7,6 +7,7 @@
 #include "frame_renderer.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
+#include "run.h"
 #include "run_statistics.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
@@ -37,28 +38,19 @@ class BrellumArena : public QWidget {
 
     // Starts the repeating frame timer; called once the whole window is loaded.
     void awakeFromNib();
-    // One frame: renderFrame, then the finished picture is shown.
+    // One frame of the run, drawn, then the finished picture shown.
     void drawRect();
-    // The frame without showing it: clear, camera, box, interaction, every sphere and arrow
-    // drawn where it stands, then every sphere moved. The picture is left in the back buffer.
+    // The frame drawn into the back buffer and not shown.
     void renderFrame();
     // The window is about to close: no frame runs after this and the spheres are gone.
     void windowWillClose();
 
-    // The operations a frame and creation are made of.
-    void initGL();
-    bool loadGLTextures();
-    bool loadBitmap(const QString& filename, int texIndex);
-    void positionCamera();
-    void drawOutlineBox();
-    void calculateInteractiveForces();
-    void drawSphere(int sphereNumber);
-    void drawFields(int sphereNumber);
-
-    // The simulation state; null once the window has closed.
-    Simulation* simulation() { return sim_.get(); }
-    const Simulation* simulation() const { return sim_.get(); }
-    bool isClosed() const { return closed_; }
+    // The run; null once the window has closed (or when there is no GL context).
+    Run* run() { return run_.get(); }
+    // The run's simulation state; null once the window has closed.
+    Simulation* simulation() { return run_ != nullptr ? &run_->sim : nullptr; }
+    const Simulation* simulation() const { return run_ != nullptr ? &run_->sim : nullptr; }
+    bool isClosed() const { return startupError_.isEmpty() && run_ == nullptr; }
     // Where the frames' time went so far; frames counts the frames shown.
     const FrameTiming& frameTiming() const { return timing_; }
     unsigned long long framesRun() const { return timing_.frames; }
@@ -73,16 +65,17 @@ class BrellumArena : public QWidget {
     // The camera's remembered viewing direction starts afresh, as in a new window.
     void restore(const Simulation& state, const CameraOrbit& orbit);
 
-    int selectedSphere() const { return selected_; }
+    int selectedSphere() const { return run_ != nullptr ? run_->selected() : -1; }
     // The sphere drawn under a point of the view (pixels from its top left) in the last frame,
     // or -1.
     int sphereAt(QPointF point) const;
 
-    // The picture the view shows now, as it was last presented.
+    // The picture of the last frame, drawn again from GL (nothing on the screen over the view
+    // can be in it), top row first; null before the first frame or while the view is hidden.
     QImage grabPicture();
 
     // Orbit and zoom of the home view; a chase glides from and back to it.
-    CameraOrbit& orbit() { return orbit_; }
+    CameraOrbit& orbit() { return run_->orbit; }
 
     // The spheres' shapes, replayed from display lists unless recording is switched off.
     render::SphereShapes& sphereShapes() { return frame_->sphereShapes(); }
@@ -108,7 +101,7 @@ class BrellumArena : public QWidget {
     void resetMomenta() { resetMomenta(readControl(sender())); }
 
     // Beyond the seven: the home view back.
-    void resetHomeView() { orbit_.reset(); }
+    void resetHomeView();
     // Physics steps per frame drawn, 1 to 50.
     void setStepsPerFrame(int steps);
     // The picked sphere: -1 for none. A click on a sphere in the view picks it, a click on
@@ -120,12 +113,15 @@ class BrellumArena : public QWidget {
     // Trails through every sphere's recent positions; off at the start. Switching them on
     // starts every trail afresh.
     void setTrails(bool on);
-    bool trailsOn() const { return trailsOn_; }
-    void setTrailLength(int positions) { trails_.setLength(positions); }
-    const Trails& trails() const { return trails_; }
+    bool trailsOn() const { return run_ != nullptr && run_->trailsOn(); }
+    void setTrailLength(int positions);
+    const Trails& trails() const { return run_->trails(); }
     // The total kinetic energy after every frame, kept while something plots it.
     void setRecordingEnergy(bool on);
     const EnergyHistory& energyHistory() const { return energy_; }
+    // Shows the last frame's picture again, without running a frame: the window system asked
+    // for it (an expose, a resize), or the view is paused under a closed menu or dialog.
+    void redrawLastFrame();
 
   signals:
     void pausedChanged(bool paused);
@@ -138,13 +134,18 @@ class BrellumArena : public QWidget {
 
   private:
     void createSurface();
+    void initGL();
+    bool loadGLTextures();
+    bool loadBitmap(const QString& filename, int texIndex);
     // The frame, each phase timed into the frame timing.
     void renderFrame(PhaseClock& clock);
+    // Draws the last frame's scene again into the back buffer; false when there is none.
+    bool drawLastScene();
     render::TextureImage stagedImage(int slot) const;
-    // Runs an action on the simulation while the window is open; after it closed, nothing.
+    // Runs an action on the run while the window is open; after it closed, nothing.
     template <class Action> void whileOpen(Action action) {
-        if (sim_ != nullptr) {
-            action(*sim_);
+        if (run_ != nullptr) {
+            action(*run_);
         }
     }
 
@@ -167,14 +168,9 @@ class BrellumArena : public QWidget {
     int texBytesPerRow_[2] = {0, 0};
 
     std::unique_ptr<render::FrameRenderer> frame_;
-    std::unique_ptr<Simulation> sim_;
-    int selected_ = -1;
-    Trails trails_;
+    std::unique_ptr<Run> run_;
     EnergyHistory energy_;
     bool recordingEnergy_ = false;
-    bool trailsOn_ = false;
-    CameraOrbit orbit_;
     bool paused_ = false;
     FrameTiming timing_;
-    bool closed_ = false;
 };

@@ -6,8 +6,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QPixmap>
-#include <QScreen>
 #include <QWheelEvent>
 
 ArenaSurface::ArenaSurface() {
@@ -53,7 +51,7 @@ void ArenaSurface::present() {
 }
 
 void ArenaSurface::followViewport() {
-    // The picture fills the view at any size; the projection keeps its aspect ratio of 1.
+    // The picture fills the view at any size; the frame fits the projection to its shape.
     const qreal ratio = devicePixelRatio();
     const int width = qRound(this->width() * ratio);
     const int height = qRound(this->height() * ratio);
@@ -66,14 +64,10 @@ void ArenaSurface::followViewport() {
     }
 }
 
-QImage ArenaSurface::grabPicture() {
-    // Read back from the window system: GL's front buffer is not readable on every driver
-    // (Mesa's software one hands back black).
-    QScreen* shownOn = screen();
-    if (shownOn == nullptr || !isExposed()) {
-        return {};
+void ArenaSurface::exposeEvent(QExposeEvent*) {
+    if (isExposed()) {
+        emit exposed();
     }
-    return shownOn->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB888);
 }
 
 bool ArenaSurface::event(QEvent* event) {

@@ -1,12 +1,11 @@
 #pragma once
-#include <QImage>
 #include <QString>
 #include <QWindow>
 
 class QOpenGLContext;
 
-// The arena's native double-buffered GL window and its context. It draws only when the arena's
-// timer runs a frame: an expose from the window system alone draws nothing.
+// The arena's native double-buffered GL window and its context. Frames run only when the
+// arena's timer fires; an expose from the window system only asks for the last picture again.
 // The mouse on it orbits (drag) and zooms (wheel) the home view; a double-click asks for the
 // home view back.
 class ArenaSurface : public QWindow {
@@ -26,8 +25,6 @@ class ArenaSurface : public QWindow {
     void present();
     // Keeps the viewport on the whole window, in device pixels.
     void followViewport();
-    // The picture the window shows now, as it was last presented; null while not exposed.
-    QImage grabPicture();
 
   signals:
     void dragged(QPointF byPixels);
@@ -37,10 +34,12 @@ class ArenaSurface : public QWindow {
     void clicked(QPointF at);
     // A local file was dropped on the view.
     void fileDropped(const QString& path);
+    // The window system wants the picture shown again (uncovered, resized, shown).
+    void exposed();
 
   protected:
     bool event(QEvent* event) override;
-    void exposeEvent(QExposeEvent*) override {}
+    void exposeEvent(QExposeEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

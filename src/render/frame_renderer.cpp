@@ -33,7 +33,8 @@ bool wholeBeyondNearPlane(const ViewDirectionGuard::LookAt& view, const float ce
 
 } // namespace
 
-FrameRenderer::FrameRenderer(const TextureImage* uranus, const TextureImage* mars) {
+FrameRenderer::FrameRenderer(const TextureImage* uranus, const TextureImage* mars)
+    : farPlane_(CameraOrbit::writtenFarPlane), perspective_(perspectiveFor(1, 1)) {
     if (uranus != nullptr && mars != nullptr) {
         glGenTextures(2, texture_);
         uploadTexture(texture_[0], *uranus);
@@ -54,79 +55,86 @@ FrameRenderer::~FrameRenderer() {
     }
 }
 
-void FrameRenderer::run(Simulation& sim, const CameraOrbit& orbit, const FrameExtras& extras,
-                        FrameTiming& timing, PhaseClock& clock) {
-    // A frame of several steps runs all but the last unseen; the last is drawn as a one-step
-    // frame is, its camera reading the followed sphere just before it.
-    sim.advance(sim.stepsPerFrame - 1);
-    timing.steps += static_cast<unsigned long long>(sim.stepsPerFrame);
-    clock.lap(timing.interaction);
-    beginFrame(sim, orbit);
-    clock.lap(timing.cameraAndBox);
-    sim.calculateInteractiveForces();
-    clock.lap(timing.interaction);
-    drawSpheres(sim, extras);
-    clock.lap(timing.drawing);
-    sim.moveSpheres();
-    clock.lap(timing.motion);
+void FrameRenderer::runFrame(Run& run, FrameTiming& timing, PhaseClock& clock) {
+    timing_ = &timing;
+    clock_ = &clock;
+    run.runFrame(this);
+    timing.steps += static_cast<unsigned long long>(run.sim.stepsPerFrame);
+    timing_ = nullptr;
+    clock_ = nullptr;
 }
 
-void FrameRenderer::beginFrame(Simulation& sim, const CameraOrbit& orbit) {
-    followFarPlane(orbit);
+void FrameRenderer::redraw(const FrameScene& scene) {
+    drawBackground(scene);
+    drawSpheres(scene);
+}
+
+void FrameRenderer::lap(double FrameTiming::*phase) {
+    if (timing_ != nullptr) {
+        clock_->lap(timing_->*phase);
+    }
+}
+
+void FrameRenderer::drawBackground(const FrameScene& scene) {
+    lap(&FrameTiming::interaction); // the frame's unseen steps and the glide
+    followProjection(scene.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    positionCamera(sim, orbit);
+    positionCamera(scene);
     drawOutlineBox();
+    lap(&FrameTiming::cameraAndBox);
 }
 
-void FrameRenderer::followFarPlane(const CameraOrbit& orbit) {
-    const double farPlane = orbit.farPlane();
-    if (farPlane != farPlane_) {
-        setProjection(farPlane);
+void FrameRenderer::followProjection(double farPlane) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const ViewPerspective perspective = perspectiveFor(viewport[2], viewport[3]);
+    if (farPlane != farPlane_ || perspective.aspect != perspective_.aspect ||
+        perspective.fieldOfViewDegrees != perspective_.fieldOfViewDegrees) {
+        setProjection(farPlane, perspective);
         farPlane_ = farPlane;
+        perspective_ = perspective;
     }
 }
 
-void FrameRenderer::positionCamera(Simulation& sim, const CameraOrbit& orbit) {
-    const QVSphere& followed = sim.followedSphere();
-    const float thing[3] = {followed.x(), followed.y(), followed.z()};
-    const float momentum[3] = {followed.px(), followed.py(), followed.pz()};
-    const CameraPose pose =
-        cameraPoseForFrame(sim.chaseSphere, sim.stepsToGo, thing, momentum, orbit.homeView());
-    lastView_ = viewDirection_.lookAt(pose);
-    lookAt(lastView_);
+void FrameRenderer::positionCamera(const FrameScene& scene) {
+    lookAt(scene.view);
 }
 
-void FrameRenderer::drawSpheres(const Simulation& sim, const FrameExtras& extras) {
-    if (extras.trails != nullptr) {
-        // Every trail ends where its sphere is drawn now.
-        extras.trails->record(sim.sphereArray, sim.boxWidth);
-        drawTrails(*extras.trails);
+void FrameRenderer::drawSpheres(const FrameScene& scene) {
+    lap(&FrameTiming::interaction);
+    if (scene.trails != nullptr) {
+        drawTrails(*scene.trails);
     }
-    for (int i = 0; i < sim.numberOfSpheres; ++i) {
-        const QVSphere& sphere = sim.sphereArray[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(scene.spheres.size()); ++i) {
+        const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(i)];
         glPushMatrix();
         glTranslatef(sphere.x(), sphere.y(), sphere.z());
-        drawSphere(sim, i);
-        drawFields(sim, i);
-        if (i == extras.selected) {
-            drawSelectionMark(sim.sphereRadius);
+        drawSphere(scene, i);
+        drawFields(scene, i);
+        if (i == scene.selected) {
+            drawSelectionMark(scene.sphereRadius);
         }
         glPopMatrix();
     }
+    lap(&FrameTiming::drawing);
 }
 
-void FrameRenderer::drawSphere(const Simulation& sim, int sphereNumber) {
-    const QVSphere& sphere = sim.sphereArray[static_cast<std::size_t>(sphereNumber)];
+void FrameRenderer::frameDone() {
+    lap(&FrameTiming::motion);
+}
+
+void FrameRenderer::drawSphere(const FrameScene& scene, int sphereNumber) {
+    const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(sphereNumber)];
     const float centre[3] = {sphere.x(), sphere.y(), sphere.z()};
-    sphereShapes_->draw({sim.colorMapping, quadric_, texture_}, sphere.electricCharge(),
-                        sim.sphereRadius,
-                        wholeBeyondNearPlane(lastView_, centre, std::fabs(sim.sphereRadius)));
+    sphereShapes_->draw({scene.colorMapping, quadric_, texture_}, sphere.electricCharge(),
+                        scene.sphereRadius,
+                        wholeBeyondNearPlane(scene.view, centre, std::fabs(scene.sphereRadius)));
 }
 
-void FrameRenderer::drawFields(const Simulation& sim, int sphereNumber) {
-    drawArrow(arrowGeometry(sim.arrowHead[sphereNumber]));
+void FrameRenderer::drawFields(const FrameScene& scene, int sphereNumber) {
+    drawArrow(arrowGeometry(scene.arrowHead[sphereNumber]));
 }
 
 } // namespace render

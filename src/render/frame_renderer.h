@@ -1,26 +1,20 @@
 #pragma once
-// One frame of the arena, drawn into whatever GL context is current: the window's or an
-// offscreen one. The window and the recorder run the same frame through this class.
-#include "camera_glide.h"
-#include "camera_orbit.h"
+// Draws a run's frames into whatever GL context is current: the window's or an offscreen one.
+// It only reads the frame's scene; the run decides everything, in its own order, so the window,
+// the recorder and the frame benchmark draw the same frame through this one class.
+#include "frame_scene.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
-#include "simulation.h"
+#include "run.h"
 #include "sphere_drawing.h"
 #include "texture_upload.h"
-#include "trails.h"
+#include "view_perspective.h"
 
 #include <memory>
 
 namespace render {
 
-// What the frame draws beyond the spheres themselves.
-struct FrameExtras {
-    Trails* trails = nullptr; // recorded and drawn when given
-    int selected = -1;        // the picked sphere, marked; -1 for none
-};
-
-class FrameRenderer {
+class FrameRenderer : public FrameDrawer {
   public:
     // Needs its context current while it lives. The planet images are uploaded first (both or
     // neither: null leaves the textured look without textures), then the fixed scene state is
@@ -28,39 +22,41 @@ class FrameRenderer {
     FrameRenderer(const TextureImage* uranus, const TextureImage* mars);
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
-    ~FrameRenderer();
+    ~FrameRenderer() override;
 
-    // One frame: all but the last of the frame's steps unseen, then clear, camera, box,
-    // interaction, every sphere and arrow drawn where it stands, then every sphere moved. The
-    // picture is left in the current draw buffer; each phase's time goes into `timing`.
-    void run(Simulation& sim, const CameraOrbit& orbit, const FrameExtras& extras,
-             FrameTiming& timing, PhaseClock& clock);
+    // One frame of `run`, drawn here; each phase's time goes into `timing`. The picture is
+    // left in the current draw buffer.
+    void runFrame(Run& run, FrameTiming& timing, PhaseClock& clock);
+    // The picture of the frame that showed `scene`, drawn again at the current viewport's size:
+    // nothing of any run changes.
+    void redraw(const FrameScene& scene);
 
-    // The phases a frame is made of, each usable on its own.
-    void positionCamera(Simulation& sim, const CameraOrbit& orbit); // advances the glide
-    void drawSphere(const Simulation& sim, int sphereNumber);
-    void drawFields(const Simulation& sim, int sphereNumber);
+    // The frame's drawing, as the run calls it.
+    void drawBackground(const FrameScene& scene) override;
+    void drawSpheres(const FrameScene& scene) override;
+    void frameDone() override;
 
-    // The view the last frame was seen from.
-    const ViewDirectionGuard::LookAt& lastView() const { return lastView_; }
-    // The remembered viewing direction starts afresh, as in a new window.
-    void forgetViewDirection() { viewDirection_ = ViewDirectionGuard{}; }
+    // The parts of the drawing, each usable on its own.
+    void positionCamera(const FrameScene& scene);
+    void drawSphere(const FrameScene& scene, int sphereNumber);
+    void drawFields(const FrameScene& scene, int sphereNumber);
 
     GLuint textureName(int slot) const { return texture_[slot]; }
     SphereShapes& sphereShapes() { return *sphereShapes_; }
 
   private:
-    void beginFrame(Simulation& sim, const CameraOrbit& orbit);
-    void drawSpheres(const Simulation& sim, const FrameExtras& extras);
-    // Zoomed out beyond the home distance, the far plane moves out with the eye.
-    void followFarPlane(const CameraOrbit& orbit);
+    // The far plane (moved out while zoomed beyond the home distance) and the viewport's shape.
+    void followProjection(double farPlane);
+    void lap(double FrameTiming::*phase);
 
     GLuint texture_[2] = {0, 0};
     GLUquadric* quadric_ = nullptr;
     std::unique_ptr<SphereShapes> sphereShapes_;
-    ViewDirectionGuard viewDirection_;
-    ViewDirectionGuard::LookAt lastView_{};
-    double farPlane_ = CameraOrbit::writtenFarPlane;
+    double farPlane_;
+    ViewPerspective perspective_;
+    // Set while runFrame times a frame.
+    FrameTiming* timing_ = nullptr;
+    PhaseClock* clock_ = nullptr;
 };
 
 } // namespace render

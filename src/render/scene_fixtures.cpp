@@ -16,10 +16,10 @@ void setFixedSceneState() {
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }
 
-void setProjection(double farPlane) {
+void setProjection(double farPlane, const ViewPerspective& perspective) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(80.0, 1.0, nearPlane, farPlane);
+    gluPerspective(perspective.fieldOfViewDegrees, perspective.aspect, nearPlane, farPlane);
     glMatrixMode(GL_MODELVIEW);
 }
 

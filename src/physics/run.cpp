@@ -1,0 +1,81 @@
+#include "run.h"
+
+#include <algorithm>
+
+void Run::runFrame(FrameDrawer* drawer) {
+    // A frame of several steps runs all but the last unseen; the last is drawn as a one-step
+    // frame is, its camera reading the followed sphere just before it.
+    sim.advance(sim.stepsPerFrame - 1);
+    positionCamera();
+    if (drawer != nullptr) {
+        scene_.complete = false;
+        scene_.view = view_;
+        scene_.farPlane = orbit.farPlane();
+        drawer->drawBackground(scene_);
+    }
+    calculateInteractiveForces();
+    if (trailsOn_) {
+        trails_.record(sim.sphereArray, sim.boxWidth);
+    }
+    if (drawer != nullptr) {
+        fillScene();
+        drawer->drawSpheres(scene_);
+    }
+    moveSpheres();
+    if (drawer != nullptr) {
+        scene_.complete = true;
+        drawer->frameDone();
+    }
+}
+
+void Run::positionCamera() {
+    const QVSphere& followed = sim.followedSphere();
+    const float thing[3] = {followed.x(), followed.y(), followed.z()};
+    const float momentum[3] = {followed.px(), followed.py(), followed.pz()};
+    const CameraPose pose =
+        cameraPoseForFrame(sim.chaseSphere, sim.stepsToGo, thing, momentum, orbit.homeView());
+    view_ = viewDirection_.lookAt(pose);
+}
+
+void Run::fillScene() {
+    scene_.spheres.assign(sim.sphereArray.begin(), sim.sphereArray.end());
+    std::copy(&sim.arrowHead[0][0], &sim.arrowHead[0][0] + 3 * sim.sphereArray.size(),
+              &scene_.arrowHead[0][0]);
+    scene_.sphereRadius = sim.sphereRadius;
+    scene_.colorMapping = sim.colorMapping;
+    scene_.selected = selected_;
+    scene_.trails = trailsOn_ ? &trails_ : nullptr;
+}
+
+void Run::numberAdjust(int requested) {
+    sim.numberAdjust(requested);
+    trails_.forgetFrom(static_cast<std::size_t>(sim.numberOfSpheres));
+    if (selected_ >= sim.numberOfSpheres) {
+        selected_ = -1;
+    }
+}
+
+bool Run::select(int sphereNumber) {
+    const int picked = sphereNumber >= 0 && sphereNumber < sim.numberOfSpheres ? sphereNumber : -1;
+    const bool changed = picked != selected_;
+    selected_ = picked;
+    return changed;
+}
+
+void Run::setTrails(bool on) {
+    trailsOn_ = on;
+    trails_.clear();
+}
+
+void Run::restore(const Simulation& state, const CameraOrbit& orbitAfter) {
+    const InteractionFunction kernel = sim.kernel;
+    const auto threads = sim.threads;
+    sim = state;
+    sim.kernel = kernel;
+    sim.threads = threads;
+    orbit = orbitAfter;
+    viewDirection_ = ViewDirectionGuard{};
+    view_ = viewDirection_.lookAt(orbit.homeView());
+    selected_ = -1;
+    trails_.clear();
+}

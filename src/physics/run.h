@@ -1,0 +1,65 @@
+#pragma once
+// A run: everything that decides what Brellum shows next, and the order of a frame, once.
+// The physics (spheres, tuning values, random sources) and the view (orbit and zoom, the
+// chase glide, trails, the picked sphere) live here together, free of Qt and GL. The window,
+// brellum-sim (with pictures or without), the recorder and the frame benchmark all advance a
+// run only through runFrame(), so a run advances the same whether or not it is drawn.
+#include "camera_glide.h"
+#include "camera_orbit.h"
+#include "frame_scene.h"
+#include "simulation.h"
+#include "trails.h"
+
+class Run {
+  public:
+    Simulation sim;
+    CameraOrbit orbit;
+
+    // One frame, in this order: all but the last of the frame's steps, unseen; the glide of
+    // the camera (positionCamera); the background drawn; the interaction; trails extended and
+    // every sphere with its arrow drawn where it stands; every sphere moved. Drawn when a
+    // drawer is given, which only reads the frame's scene.
+    void runFrame(FrameDrawer* drawer = nullptr);
+
+    // The phases of a frame that the window names, each usable on its own.
+    // Advances the glide by one frame and sets the frame's camera from the followed sphere.
+    void positionCamera();
+    void calculateInteractiveForces() { sim.calculateInteractiveForces(); }
+    void moveSpheres() { sim.moveSpheres(); }
+
+    // The camera of the latest frame; before the first frame, the home view.
+    const ViewDirectionGuard::LookAt& view() const { return view_; }
+    // What the last drawn frame showed; `complete` is false before one has been drawn.
+    const FrameScene& lastScene() const { return scene_; }
+
+    // The sphere count as the count control sets it; trails of removed spheres are forgotten
+    // and a picked sphere that is gone is let go.
+    void numberAdjust(int requested);
+
+    // The picked sphere: -1 for none; a number that names no sphere lets go. True when the
+    // pick changed.
+    bool select(int sphereNumber);
+    int selected() const { return selected_; }
+
+    // Trails through every sphere's recent positions, off at the start; switching starts them
+    // afresh.
+    void setTrails(bool on);
+    bool trailsOn() const { return trailsOn_; }
+    void setTrailLength(int positions) { trails_.setLength(positions); }
+    const Trails& trails() const { return trails_; }
+
+    // Puts the run into `state` seen through `orbit`, as if it had run to it: the view's
+    // remembered direction starts afresh, and the pick and the trails are let go. The
+    // interaction kernel and threads stay the run's own.
+    void restore(const Simulation& state, const CameraOrbit& orbitAfter);
+
+  private:
+    void fillScene();
+
+    ViewDirectionGuard viewDirection_;
+    ViewDirectionGuard::LookAt view_ = ViewDirectionGuard{}.lookAt(writtenHomeView);
+    Trails trails_;
+    bool trailsOn_ = false;
+    int selected_ = -1;
+    FrameScene scene_;
+};
