@@ -155,4 +155,48 @@ TEST_F(Picture, TrailsShowWhereASphereWentAndOnlyWhenOn) {
     EXPECT_EQ(arena_->trails().count(0), 30u);
 }
 
+// A view of any shape shows the box undistorted: the far face (x = -51, 151 from the home eye)
+// is a square as many pixels wide as high, 80 degrees spanning the shorter side. Picking uses
+// the same perspective.
+TEST(ViewShape, TheFarFaceIsSquareAndPickingHitsInAnyShapeOfView) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{600, 300}, Shape{300, 600}, Shape{400, 400}}) {
+        const std::unique_ptr<BrellumArena> arena =
+            showArena(buildResourceFolder(), shape.width, shape.height);
+        const float aside[3] = {0, 20, -30}; // seen from home: up and to the right
+        const float still[3] = {0, 0, 0};
+        isolateSphere(*arena->simulation(), aside, still, 1);
+        arena->simulation()->sphereRadius = 3;
+        arena->renderFrame();
+        const int shorter = std::min(shape.width, shape.height);
+        const double pixelsPerUnitAt100 = shorter / 2.0 / std::tan(40.0 * M_PI / 180.0) / 100.0;
+        const double half = 51.0 * 100.0 / 151.0 * pixelsPerUnitAt100;
+        const int cx = shape.width / 2, cy = shape.height / 2;
+        const auto edgeNear = [](int x, int y, int dx, int dy) {
+            for (int k = -2; k <= 2; ++k) {
+                if (lit(backBufferPixel(x + k * dx, y + k * dy))) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const int h = static_cast<int>(std::lround(half));
+        const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        EXPECT_TRUE(edgeNear(cx - h, cy - 10, 1, 0)) << name << ": left edge";
+        EXPECT_TRUE(edgeNear(cx + h, cy - 10, 1, 0)) << name << ": right edge";
+        EXPECT_TRUE(edgeNear(cx - 10, cy - h, 0, 1)) << name << ": bottom edge";
+        EXPECT_TRUE(edgeNear(cx - 10, cy + h, 0, 1)) << name << ": top edge";
+        EXPECT_FALSE(edgeNear(cx - h - 8, cy - 10, 1, 0)) << name << ": nothing left of it";
+        // The sphere is where the same perspective puts it, and a click there picks it.
+        const QPointF atSphere(cx + 30 * pixelsPerUnitAt100, cy - 20 * pixelsPerUnitAt100);
+        EXPECT_TRUE(lit(backBufferPixel(static_cast<int>(atSphere.x()),
+                                        shape.height - 1 - static_cast<int>(atSphere.y()))))
+            << name;
+        EXPECT_EQ(arena->sphereAt(atSphere), 0) << name;
+        EXPECT_EQ(arena->sphereAt(QPointF(cx - 30 * pixelsPerUnitAt100, atSphere.y())), -1) << name;
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "../support/file_size_limit.h"
 #include "../support/same_state.h"
 #include "../support/scratch_folder.h"
+#include "run.h"
 #include "scene.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,17 @@ namespace {
 
 // A run with every kind of state away from its start: grown, shrunk, chasing mid-glide,
 // textured, retuned, moving.
+// A run's frames, the chase glide included, with the controls moved before and half-way.
 Simulation busyRun(int frames) {
-    Simulation sim;
+    Run run;
+    Simulation& sim = run.sim;
     sim.numberAdjust(250);
     sim.fieldAdjust(37.5f);
     sim.arrowLength(0.3f);
     sim.radiusAdjust(2.2f);
     sim.toggleColorMapping(1);
     for (int frame = 0; frame < frames; ++frame) {
-        sim.step();
+        run.runFrame();
         if (frame == frames / 2) {
             sim.numberAdjust(180);
             sim.toggleCameraFollow(1);
@@ -47,7 +50,7 @@ Scene parsed(const std::string& text) {
 TEST(SceneFile, RoundTripKeepsEveryBit) {
     const Simulation sim = busyRun(90);
     ASSERT_TRUE(sim.chaseSphere);
-    ASSERT_GT(sim.stepsToGo, 0.0f) << "mid-glide";
+    ASSERT_EQ(sim.stepsToGo, 156.0f) << "mid-glide: 44 frames of the glide out";
     const SceneView view{-37.25, 12.5, 143.75};
     const Scene scene = parsed(sceneText(sim, view));
     expectSameState(scene.simulation, sim);

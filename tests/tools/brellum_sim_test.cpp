@@ -176,6 +176,20 @@ TEST_F(SimScenes, OptionsActOnTheLoadedSceneAsTheControlsWould) {
     EXPECT_NE(after.find("\"frame\": 70"), std::string::npos);
 }
 
+TEST_F(SimScenes, ADrawnAndAnUndrawnRunSaveTheSameScene) {
+    const std::string run = "--chase --frames 30 --spheres 20 --format hex --save ";
+    const ProcessResult undrawn = sim(run + path("undrawn.json"));
+    const ProcessResult drawn =
+        sim(run + path("drawn.json") + " --png " + path("pictures") + " --every 100");
+    ASSERT_EQ(undrawn.exitCode, 0) << undrawn.err;
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, undrawn.out);
+    EXPECT_EQ(contents("drawn.json"), contents("undrawn.json"));
+    // 30 frames of the glide out, whether or not they were drawn.
+    EXPECT_NE(contents("undrawn.json").find("\"stepsToGo\": 170"), std::string::npos)
+        << contents("undrawn.json").substr(0, 600);
+}
+
 TEST_F(SimScenes, BadScenesAndFailedSaves) {
     std::ofstream(path("bad.json")) << "{\"format\": \"brellum-scene\", \"version\": 7}";
     for (const std::string& args :

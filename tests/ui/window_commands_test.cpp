@@ -4,9 +4,13 @@
 #include "arena_surface.h"
 #include "window_commands.h"
 
+#include "../support/same_state.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +128,68 @@ TEST_F(WindowCommandsTest, ScreenshotHoldsThePictureOfTheView) {
     EXPECT_GT(middle.red() + middle.green() + middle.blue(), 60) << "the sphere in the middle";
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, 5), QColor(0, 0, 0)) << "black above the box";
     EXPECT_FALSE(commands_->saveScreenshot(dir.filePath("no/such/folder/shot.png")));
+}
+
+// The frame's own picture as the frame left it in the back buffer, top row first, RGB.
+QImage pictureOfNextFrame(BrellumArena& arena) {
+    QImage picture;
+    const QMetaObject::Connection watch =
+        QObject::connect(&arena, &BrellumArena::frameRendered, [&picture] {
+            GLint viewport[4];
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            const std::vector<unsigned char> rgba = backBufferRgba();
+            picture = QImage(rgba.data(), viewport[2], viewport[3], viewport[2] * 4,
+                             QImage::Format_RGBA8888)
+                          .mirrored()
+                          .convertToFormat(QImage::Format_RGB888);
+        });
+    arena.stepFrame();
+    QObject::disconnect(watch);
+    return picture;
+}
+
+TEST_F(WindowCommandsTest, TheScreenshotIsTheFramesOwnPictureWhateverCoversTheView) {
+    arena_->setPaused(true);
+    frames(3); // the window's buffers catch up with its final size
+    const QImage frame = pictureOfNextFrame(*arena_);
+    ASSERT_FALSE(frame.isNull());
+    // A dialog over the middle of the view, as the save dialog is while it closes.
+    QDialog cover(window_.get());
+    cover.setStyleSheet(QStringLiteral("background: white"));
+    cover.setGeometry(QRect(arena_->mapToGlobal(QPoint(20, 20)), QSize(300, 300)));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    QTest::qWait(50);
+    QTemporaryDir dir;
+    ASSERT_TRUE(commands_->saveScreenshot(dir.filePath("shot.png")));
+    EXPECT_EQ(QImage(dir.filePath("shot.png")).convertToFormat(QImage::Format_RGB888), frame);
+}
+
+TEST_F(WindowCommandsTest, ARepaintWhilePausedShowsTheLastPictureAndChangesNoNumber) {
+    arena_->setPaused(true);
+    frames(3);
+    const QImage frame = pictureOfNextFrame(*arena_);
+    const Simulation before = *arena_->simulation();
+    const unsigned long long framesBefore = arena_->framesRun();
+    // A menu opened and closed over the view, and the window system's own requests.
+    QMenu menu;
+    menu.addAction(QStringLiteral("something"));
+    menu.popup(arena_->mapToGlobal(QPoint(30, 30)));
+    QTest::qWait(50);
+    menu.close();
+    QTest::qWait(50);
+    arena_->redrawLastFrame();
+    EXPECT_EQ(arena_->grabPicture(), frame);
+    expectSameState(*arena_->simulation(), before);
+    EXPECT_EQ(arena_->framesRun(), framesBefore);
+    // Resized while paused: the same frame again at the new size, still no frame run.
+    window_->resize(window_->width() - 120, window_->height());
+    QTest::qWait(100);
+    const QImage resized = arena_->grabPicture();
+    EXPECT_EQ(resized.size(), arena_->surface()->size() * arena_->surface()->devicePixelRatio());
+    EXPECT_NE(resized.size(), frame.size());
+    expectSameState(*arena_->simulation(), before);
+    EXPECT_EQ(arena_->framesRun(), framesBefore);
 }
 
 TEST_F(WindowCommandsTest, DragOrbitsWheelZoomsDoubleClickGoesHome) {

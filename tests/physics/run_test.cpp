@@ -1,0 +1,124 @@
+// The run: one frame's order, the same whether it is drawn or not, and the perspective of a view
+// of any shape.
+#include "run.h"
+#include "view_perspective.h"
+
+#include "../support/same_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Notes what each call of a frame saw, to check the order the run keeps.
+class NotingDrawer : public FrameDrawer {
+  public:
+    explicit NotingDrawer(const Run& run) : run_(run) {}
+
+    void drawBackground(const FrameScene& scene) override {
+        calls.push_back('b');
+        framesAtBackground.push_back(run_.sim.frame);
+        EXPECT_EQ(scene.view.eye[0], run_.view().eye[0]) << "the glide has run";
+    }
+    void drawSpheres(const FrameScene& scene) override {
+        calls.push_back('s');
+        // Drawn where they stand before the motion, with this frame's pushes already in their
+        // momenta and this frame's arrows.
+        EXPECT_EQ(scene.spheres, run_.sim.sphereArray);
+        for (std::size_t i = 0; i < scene.spheres.size(); ++i) {
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(scene.arrowHead[i][k], run_.sim.arrowHead[i][k]);
+            }
+        }
+        EXPECT_FALSE(scene.complete);
+    }
+    void frameDone() override { calls.push_back('d'); }
+
+    std::string calls;
+    std::vector<unsigned long long> framesAtBackground;
+
+  private:
+    const Run& run_;
+};
+
+// A run with the chase on, some spheres, trails and a pick: everything a frame moves.
+::Run busyRun() {
+    ::Run run;
+    run.numberAdjust(20);
+    run.sim.toggleCameraFollow(1);
+    run.setTrails(true);
+    run.select(3);
+    return run;
+}
+
+TEST(Run, AdvancesTheSameWhetherDrawnOrNot) {
+    ::Run drawn = busyRun();
+    ::Run undrawn = busyRun();
+    NotingDrawer drawer(drawn);
+    for (int frame = 0; frame < 30; ++frame) {
+        drawn.runFrame(&drawer);
+        undrawn.runFrame();
+    }
+    expectSameState(drawn.sim, undrawn.sim);
+    EXPECT_EQ(undrawn.sim.stepsToGo, 170.0f) << "the glide advances in an undrawn run";
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(drawn.view().eye[k], undrawn.view().eye[k]);
+        EXPECT_EQ(drawn.view().center[k], undrawn.view().center[k]);
+    }
+    ASSERT_EQ(drawn.trails().spheres(), undrawn.trails().spheres());
+    EXPECT_EQ(drawn.trails().count(0), 30u);
+    EXPECT_EQ(undrawn.trails().count(0), 30u);
+    EXPECT_TRUE(drawn.lastScene().complete);
+    EXPECT_FALSE(undrawn.lastScene().complete) << "nothing drawn, no scene";
+}
+
+TEST(Run, AFrameRunsItsUnseenStepsThenDrawsThenMoves) {
+    ::Run run;
+    run.sim.setStepsPerFrame(3);
+    NotingDrawer drawer(run);
+    run.runFrame(&drawer);
+    run.runFrame(&drawer);
+    EXPECT_EQ(drawer.calls, "bsdbsd");
+    EXPECT_EQ(drawer.framesAtBackground, (std::vector<unsigned long long>{2, 5}));
+    EXPECT_EQ(run.sim.frame, 6u);
+    // The scene keeps what was drawn: the positions before the last motion.
+    EXPECT_NE(run.lastScene().spheres, run.sim.sphereArray);
+    EXPECT_TRUE(run.lastScene().complete);
+}
+
+TEST(Run, TheCountLetsGoOfARemovedPickAndItsTrail) {
+    ::Run run = busyRun();
+    run.runFrame();
+    run.select(15);
+    run.numberAdjust(10);
+    EXPECT_EQ(run.selected(), -1);
+    EXPECT_EQ(run.trails().spheres(), 10u);
+    EXPECT_FALSE(run.select(10)) << "no such sphere: still none picked";
+    EXPECT_TRUE(run.select(9));
+}
+
+TEST(ViewPerspective, SquareIsWrittenOtherShapesKeep80DegreesAcrossTheShorterSide) {
+    const ViewPerspective square = perspectiveFor(755, 755);
+    EXPECT_EQ(square.fieldOfViewDegrees, 80.0);
+    EXPECT_EQ(square.aspect, 1.0);
+    const ViewPerspective empty = perspectiveFor(0, 300);
+    EXPECT_EQ(empty.fieldOfViewDegrees, 80.0);
+    EXPECT_EQ(empty.aspect, 1.0);
+    const double tan40 = std::tan(40.0 * M_PI / 180.0);
+    struct Case {
+        double width, height;
+    };
+    for (const Case c : {Case{1600, 800}, Case{1235, 559}, Case{466, 779}, Case{300, 900}}) {
+        const ViewPerspective p = perspectiveFor(c.width, c.height);
+        const double up = std::tan(p.fieldOfViewDegrees * M_PI / 360.0);
+        const double across = up * p.aspect;
+        EXPECT_DOUBLE_EQ(p.aspect, c.width / c.height);
+        EXPECT_NEAR(std::min(up, across), tan40, 1e-12) << c.width << "x" << c.height;
+        // Equal angles give equal pixels per unit both ways: nothing is stretched.
+        EXPECT_NEAR(c.width / across, c.height / up, 1e-9);
+    }
+}
+
+} // namespace
