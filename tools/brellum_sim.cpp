@@ -82,15 +82,6 @@ bool runAndPrint(Run& run, const SimOptions& options, const FrameRunner& runFram
     return true;
 }
 
-const InteractionKernel* kernelNamed(const std::string& name) {
-    for (const InteractionKernel& kernel : interactionKernels()) {
-        if (name == kernel.name) {
-            return &kernel;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {

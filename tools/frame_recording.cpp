@@ -3,8 +3,8 @@
 #include "frame_renderer.h"
 #include "offscreen_context.h"
 #include "picture_file.h"
-#include "planet_image.h"
 #include "resource_folder.h"
+#include "staged_planet.h"
 #include "video_recorder.h"
 
 #include <QImage>
@@ -16,22 +16,9 @@
 
 namespace {
 
-struct StagedPlanet {
-    QImage image;
-    std::unique_ptr<unsigned char, decltype(&std::free)> rows{nullptr, &std::free};
-
-    render::TextureImage texture() const {
-        return {static_cast<GLenum>(image.depth() == 32 ? GL_RGBA : GL_RGB), image.width(),
-                image.height(), static_cast<int>(image.bytesPerLine()), rows.get()};
-    }
-};
-
 bool stagePlanet(const std::filesystem::path& file, StagedPlanet& planet, std::string& error) {
-    planet.image = readPlanetImage(QString::fromStdString(file.string()));
-    if (!planet.image.isNull()) {
-        planet.rows.reset(bottomUpRows(planet.image));
-    }
-    if (planet.rows == nullptr) {
+    planet = StagedPlanet::read(QString::fromStdString(file.string()));
+    if (planet.isEmpty()) {
         error = file.string() + ": not a usable planet image, needed for the textured look";
         return false;
     }
@@ -84,16 +71,16 @@ std::unique_ptr<FrameRecording> FrameRecording::start(const Run& run, const SimO
     StagedPlanet uranus;
     StagedPlanet mars;
     const std::filesystem::path folder = defaultResourceFolder().toStdString();
-    if (!stagePlanet(folder / "uranus.jpg", uranus, error) ||
-        !stagePlanet(folder / "mars.jpg", mars, error)) {
+    if (!stagePlanet(folder / planetFileNames[0], uranus, error) ||
+        !stagePlanet(folder / planetFileNames[1], mars, error)) {
         if (run.sim.colorMapping) {
             return nullptr;
         }
-        uranus.rows.reset();
+        uranus.release();
         error.clear();
     }
     const render::TextureImage planets[2] = {uranus.texture(), mars.texture()};
-    const bool textured = uranus.rows != nullptr;
+    const bool textured = !uranus.isEmpty();
     parts->renderer = std::make_unique<render::FrameRenderer>(textured ? &planets[0] : nullptr,
                                                               textured ? &planets[1] : nullptr);
     if (!options.video.empty()) {

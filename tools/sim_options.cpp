@@ -58,12 +58,7 @@ std::string kernelNames() {
 }
 
 bool isKernel(const std::string& name) {
-    for (const InteractionKernel& kernel : interactionKernels()) {
-        if (name == kernel.name) {
-            return true;
-        }
-    }
-    return false;
+    return kernelNamed(name) != nullptr;
 }
 
 // "800x600": both sides whole numbers from 1 to `largest`.

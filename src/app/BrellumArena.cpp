@@ -3,8 +3,8 @@
 #include "arena_surface.h"
 #include "kinetic_energy.h"
 #include "picking.h"
-#include "planet_image.h"
 #include "resource_folder.h"
+#include "staged_planet.h"
 #include "view_perspective.h"
 
 #include <QEvent>
@@ -58,41 +58,28 @@ void BrellumArena::initGL() {
     if (!loaded) {
         std::fputs("loadGLTextures failed. :-(\n", stderr);
     }
-    const render::TextureImage planets[2] = {stagedImage(0), stagedImage(1)};
+    const render::TextureImage planets[2] = {texBytes_[0].texture(), texBytes_[1].texture()};
     frame_ = std::make_unique<render::FrameRenderer>(loaded ? &planets[0] : nullptr,
                                                      loaded ? &planets[1] : nullptr);
-    texBytes_[0].reset();
-    texBytes_[1].reset();
-}
-
-render::TextureImage BrellumArena::stagedImage(int slot) const {
-    return {texFormat_[slot], static_cast<int>(texSize_[slot][0]),
-            static_cast<int>(texSize_[slot][1]), texBytesPerRow_[slot], texBytes_[slot].get()};
+    texBytes_[0].release();
+    texBytes_[1].release();
 }
 
 bool BrellumArena::loadGLTextures() {
     const QString folder = resourceFolder_ + QLatin1Char('/');
-    if (!loadBitmap(folder + QStringLiteral("uranus.jpg"), 0)) {
+    if (!loadBitmap(folder + QLatin1String(planetFileNames[0]), 0)) {
         return false;
     }
-    if (!loadBitmap(folder + QStringLiteral("mars.jpg"), 1)) {
-        texBytes_[0].reset();
+    if (!loadBitmap(folder + QLatin1String(planetFileNames[1]), 1)) {
+        texBytes_[0].release();
         return false;
     }
     return true;
 }
 
 bool BrellumArena::loadBitmap(const QString& filename, int texIndex) {
-    const QImage theImage = readPlanetImage(filename);
-    if (theImage.isNull()) {
-        return false;
-    }
-    texFormat_[texIndex] = theImage.depth() == 32 ? GL_RGBA : GL_RGB;
-    texSize_[texIndex][0] = static_cast<float>(theImage.width());
-    texSize_[texIndex][1] = static_cast<float>(theImage.height());
-    texBytes_[texIndex].reset(bottomUpRows(theImage));
-    texBytesPerRow_[texIndex] = static_cast<int>(theImage.bytesPerLine());
-    return texBytes_[texIndex] != nullptr;
+    texBytes_[texIndex] = StagedPlanet::read(filename);
+    return !texBytes_[texIndex].isEmpty();
 }
 
 void BrellumArena::awakeFromNib() {

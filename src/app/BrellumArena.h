@@ -11,13 +11,13 @@
 #include "run_statistics.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
+#include "staged_planet.h"
 #include "trails.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-#include <cstdlib>
 #include <memory>
 
 class ArenaSurface;
@@ -141,7 +141,6 @@ class BrellumArena : public QWidget {
     void renderFrame(PhaseClock& clock);
     // Draws the last frame's scene again into the back buffer; false when there is none.
     bool drawLastScene();
-    render::TextureImage stagedImage(int slot) const;
     // Runs an action on the run while the window is open; after it closed, nothing.
     template <class Action> void whileOpen(Action action) {
         if (run_ != nullptr) {
@@ -149,23 +148,14 @@ class BrellumArena : public QWidget {
         }
     }
 
-    // An image's pixel rows between reading and upload; calloc'd by the reader, freed here.
-    struct FreeBytes {
-        void operator()(unsigned char* bytes) const { std::free(bytes); }
-    };
-    using StagedBytes = std::unique_ptr<unsigned char, FreeBytes>;
-
     QString resourceFolder_;
     QString startupError_;
     ArenaSurface* surface_ = nullptr;
     QTimer* renderTimer_ = nullptr;
     double timeInterval_ = 0;
 
-    // Each planet image between reading and upload.
-    GLenum texFormat_[2] = {0, 0};
-    float texSize_[2][2] = {{0, 0}, {0, 0}};
-    StagedBytes texBytes_[2];
-    int texBytesPerRow_[2] = {0, 0};
+    // Each planet image between reading and upload: its layout and rows.
+    StagedPlanet texBytes_[2];
 
     std::unique_ptr<render::FrameRenderer> frame_;
     std::unique_ptr<Run> run_;

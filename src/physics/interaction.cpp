@@ -195,20 +195,26 @@ const std::vector<InteractionKernel>& interactionKernels() {
     return kernels;
 }
 
+const InteractionKernel* kernelNamed(std::string_view name) {
+    for (const InteractionKernel& kernel : interactionKernels()) {
+        if (name == kernel.name) {
+            return &kernel;
+        }
+    }
+    return nullptr;
+}
+
 InteractionFunction fastestInteraction() {
     // Fewest divisions win. One division per pair with the quotients refined by fused
     // multiply-adds beats dividing every term, in 16 lanes more than in 8 (both fall back to
     // dividing every term for a frame out of their range); without FMA, dividing each unordered
     // pair once beats dividing every ordered pair.
-    const std::vector<InteractionKernel>& kernels = interactionKernels();
     for (const char* preferred : {"avx512_reciprocal", "avx2_reciprocal", "avx2_pairs", "avx2"}) {
-        for (const InteractionKernel& kernel : kernels) {
-            if (std::string_view(kernel.name) == preferred) {
-                return kernel.run;
-            }
+        if (const InteractionKernel* kernel = kernelNamed(preferred)) {
+            return kernel->run;
         }
     }
-    return kernels.back().run;
+    return interactionKernels().back().run;
 }
 
 void interact(const InteractionInput& in, const InteractionOutput& out) {

@@ -10,6 +10,7 @@
 // Two spheres at the same point have no direction between them: such a pair adds nothing to
 // either field, so no NaN can enter a momentum.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 // The most spheres a vectorised kernel takes at once; shares of the spheres start at multiples.
@@ -50,5 +51,7 @@ struct InteractionKernel {
 };
 // Every kernel this processor can run, the reference first and the widest last.
 const std::vector<InteractionKernel>& interactionKernels();
+// The kernel of that name, or null when this processor has none such.
+const InteractionKernel* kernelNamed(std::string_view name);
 // The kernel interact() runs.
 InteractionFunction fastestInteraction();
