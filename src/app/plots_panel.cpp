@@ -218,18 +218,11 @@ QString PlotsPanel::saveCsv(const QString& path) const {
 }
 
 void PlotsPanel::saveCsvFromDialog() {
-    QString path =
-        askSavePath(window_, tr("Save Plot Data"), QStringLiteral("plots"),
+    saveFromDialog(window_,
+                   {tr("Save Plot Data"),
+                    QStringLiteral("plots"),
                     tabs_->tabText(tabs_->currentIndex()).toLower() + QStringLiteral(".csv"),
-                    tr("CSV files (*.csv)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".csv");
-    }
-    const QString error = saveCsv(path);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(window_, tr("Save Plot Data"), error);
-    }
+                    tr("CSV files (*.csv)"),
+                    {QStringLiteral("csv")}},
+                   [this](const QString& path) { return saveCsv(path); });
 }

@@ -161,18 +161,13 @@ void SceneCommands::openSceneFromDialog() {
 }
 
 void SceneCommands::saveSceneFromDialog() {
-    QString path = askSavePath(window_, tr("Save Scene"), QStringLiteral("scenes"),
-                               QStringLiteral("scene.json"), tr("Brellum scenes (*.json)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".json");
-    }
-    const QString error = saveScene(path);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(window_, tr("Save Scene"), error);
-    }
+    saveFromDialog(window_,
+                   {tr("Save Scene"),
+                    QStringLiteral("scenes"),
+                    QStringLiteral("scene.json"),
+                    tr("Brellum scenes (*.json)"),
+                    {QStringLiteral("json")}},
+                   [this](const QString& path) { return saveScene(path); });
 }
 
 bool SceneCommands::eventFilter(QObject* watched, QEvent* event) {

@@ -132,16 +132,15 @@ void VideoRecording::startOrStopFromMenu() {
         }
         return;
     }
-    QString path = askSavePath(window_, tr("Record Video"), QStringLiteral("videos"),
-                               QStringLiteral("brellum.mp4"),
-                               tr("MP4 videos (*.mp4);;Animated WebP pictures (*.webp)"));
+    const QString path =
+        askSavePath(window_, {tr("Record Video"),
+                              QStringLiteral("videos"),
+                              QStringLiteral("brellum.mp4"),
+                              tr("MP4 videos (*.mp4);;Animated WebP pictures (*.webp)"),
+                              {QStringLiteral("mp4"), QStringLiteral("webp")}});
     if (path.isEmpty()) {
         showState();
         return;
-    }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("mp4") && suffix != QStringLiteral("webp")) {
-        path += QStringLiteral(".mp4");
     }
     const QString failure = start(path);
     if (!failure.isEmpty()) {

@@ -225,18 +225,17 @@ bool WindowCommands::saveScreenshot(const QString& path) {
 
 void WindowCommands::saveScreenshotAs() {
     // The dialog is modal; the frame timer keeps running underneath it.
-    QString path = askSavePath(window_, tr("Save Screenshot"), QStringLiteral("screenshots"),
-                               QStringLiteral("brellum.png"), tr("PNG images (*.png)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".png");
-    }
-    if (!saveScreenshot(path)) {
-        QMessageBox::warning(window_, tr("Save Screenshot"),
-                             tr("The screenshot could not be written to %1.").arg(path));
-    }
+    saveFromDialog(window_,
+                   {tr("Save Screenshot"),
+                    QStringLiteral("screenshots"),
+                    QStringLiteral("brellum.png"),
+                    tr("PNG images (*.png)"),
+                    {QStringLiteral("png")}},
+                   [this](const QString& path) {
+                       return saveScreenshot(path)
+                                  ? QString()
+                                  : tr("The screenshot could not be written to %1.").arg(path);
+                   });
 }
 
 QString aboutText() {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMessageBox>
 
 namespace {
 
@@ -51,12 +52,32 @@ void rememberFolder(const QString& kind, const QString& folder) {
     brellumSettings().setValue(folderKey(kind), folder);
 }
 
-QString askSavePath(QWidget* parent, const QString& title, const QString& kind,
-                    const QString& defaultName, const QString& filter) {
+QString askSavePath(QWidget* parent, const SaveRequest& request) {
     const QString path = QFileDialog::getSaveFileName(
-        parent, title, QDir(lastFolder(kind)).filePath(defaultName), filter);
-    if (!path.isEmpty()) {
-        rememberFolder(kind, QFileInfo(path).absolutePath());
+        parent, request.title, QDir(lastFolder(request.kind)).filePath(request.defaultName),
+        request.filter);
+    if (path.isEmpty()) {
+        return path;
     }
-    return path;
+    rememberFolder(request.kind, QFileInfo(path).absolutePath());
+    return withAcceptedSuffix(path, request.suffixes);
+}
+
+QString withAcceptedSuffix(const QString& path, const QStringList& suffixes) {
+    if (suffixes.isEmpty() || suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
+        return path;
+    }
+    return path + QLatin1Char('.') + suffixes.first();
+}
+
+void saveFromDialog(QWidget* parent, const SaveRequest& request,
+                    const std::function<QString(const QString& path)>& save) {
+    const QString path = askSavePath(parent, request);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString error = save(path);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(parent, request.title, error);
+    }
 }

@@ -4,6 +4,9 @@
 // values are never remembered: every start is the fresh start.
 #include <QSettings>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -19,7 +22,24 @@ void saveWindowLayout(const QWidget* window);
 QString lastFolder(const QString& kind);
 void rememberFolder(const QString& kind, const QString& folder);
 
-// Asks where to save, starting in the folder last used for `kind` with `defaultName`, and
-// remembers the folder chosen. Empty when the user cancels.
-QString askSavePath(QWidget* parent, const QString& title, const QString& kind,
-                    const QString& defaultName, const QString& filter);
+// What a "Save …" command asks of the user.
+struct SaveRequest {
+    QString title;        // the dialog's title, and a warning's
+    QString kind;         // whose folder is remembered: "scenes", "screenshots", "plots", …
+    QString defaultName;  // offered in that folder
+    QString filter;       // the dialog's file types
+    QStringList suffixes; // a name ending in none of them gets the first
+};
+
+// Asks where to save, starting in the folder last used for the request's kind, remembers the
+// folder chosen, and gives the name an accepted suffix. Empty when the user cancels.
+QString askSavePath(QWidget* parent, const SaveRequest& request);
+
+// `path` as saved: unchanged when it ends in one of `suffixes` (in any case), otherwise with
+// the first of them added.
+QString withAcceptedSuffix(const QString& path, const QStringList& suffixes);
+
+// The whole command: askSavePath, then `save` with the path; what `save` says went wrong (an
+// empty string when nothing did) is shown as a warning.
+void saveFromDialog(QWidget* parent, const SaveRequest& request,
+                    const std::function<QString(const QString& path)>& save);

@@ -64,4 +64,26 @@ TEST(About, NamesTheVersionAndThePlanetsCredit) {
     EXPECT_TRUE(text.contains(QStringLiteral("Courtesy NASA/JPL-Caltech.")));
 }
 
+TEST(SaveDialog, ANameGetsAnAcceptedSuffixOnlyWhenItHasNone) {
+    const QStringList video = {QStringLiteral("mp4"), QStringLiteral("webp")};
+    const struct {
+        const char* typed;
+        QStringList suffixes;
+        const char* saved;
+    } cases[] = {
+        {"/tmp/run", {QStringLiteral("json")}, "/tmp/run.json"},
+        {"/tmp/run.json", {QStringLiteral("json")}, "/tmp/run.json"},
+        {"/tmp/RUN.JSON", {QStringLiteral("json")}, "/tmp/RUN.JSON"},
+        {"/tmp/shot.jpg", {QStringLiteral("png")}, "/tmp/shot.jpg.png"},
+        {"/tmp/v1.2/clip", video, "/tmp/v1.2/clip.mp4"},
+        {"/tmp/clip.webp", video, "/tmp/clip.webp"},
+        {"/tmp/notes.txt", {}, "/tmp/notes.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withAcceptedSuffix(QString::fromLatin1(c.typed), c.suffixes),
+                  QString::fromLatin1(c.saved))
+            << c.typed;
+    }
+}
+
 } // namespace
