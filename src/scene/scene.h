@@ -5,6 +5,7 @@
 // The file is JSON. Every float is written as a C hexadecimal float ("0x1.4p+3"), which reads
 // back to the same bits; readable decimals stand beside the spheres for people, and are not
 // read. Unknown keys, duplicate keys and values out of range are refused, naming what is wrong.
+#include "atomic_file.h" // scenes are saved with writeFileAtomically
 #include "camera_orbit.h"
 #include "simulation.h"
 
@@ -40,8 +41,3 @@ std::optional<Scene> parseScene(const std::string& text, std::string& error);
 
 // Reads a scene file: at most maxSceneFileBytes, then parseScene. The error names the file.
 std::optional<Scene> readSceneFile(const std::string& path, std::string& error);
-
-// Writes `text` to `path` so that the old file stays whole until the new one is complete: the
-// text goes to a temporary file beside it, which is flushed to disk and renamed over `path`.
-// On failure the temporary file is removed, the old file is untouched, and `error` says why.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);
