@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The layers flow one way: physics uses neither GL, X11 nor Qt; rendering uses no Qt. The
-# physics target links nothing, but a header found on the system path (GL/gl.h, X11/Xlib.h)
-# would still compile there, so every source and header is run through the preprocessor and
-# the headers it really reads are checked.
+# The layers flow one way: physics and the file writer use neither GL, X11 nor Qt; rendering
+# uses no Qt. Those targets link nothing of the kind, but a header found on the system path
+# (GL/gl.h, X11/Xlib.h) would still compile there, so every source and header is run through
+# the preprocessor and the headers it really reads are checked.
 #   check_layers.sh COMPILER SOURCE_ROOT
 set -euo pipefail
 cxx=$1 root=$2
@@ -31,6 +31,7 @@ check() {  # layer, forbidden path pattern, include flags...
 }
 
 check physics '/(GL|EGL|KHR|X11|xcb)/|/qt6?/|/Qt[A-Z]' -I "$root/src/physics"
+check files '/(GL|EGL|KHR|X11|xcb)/|/qt6?/|/Qt[A-Z]' -I "$root/src/files"
 check render '/qt6?/|/Qt[A-Z]' -I "$root/src/render" -I "$root/src/physics"
-[[ $status -eq 0 ]] && echo "physics and render stay in their layers"
+[[ $status -eq 0 ]] && echo "physics, files and render stay in their layers"
 exit $status

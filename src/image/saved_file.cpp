@@ -1,16 +1,16 @@
 #include "saved_file.h"
 
-#include <QSaveFile>
+#include "atomic_file.h"
 
-#include <cerrno>
-#include <cstring>
+#include <QFile>
+
+#include <string_view>
 
 QString replaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        // Qt names some write failures only "Unknown error"; the system's reason is clearer.
-        return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+    AtomicFile file(QFile::encodeName(path).toStdString());
+    if (file.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) &&
+        file.commit()) {
+        return {};
     }
-    return {};
+    return QString::fromLocal8Bit(file.reason());
 }

@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QString>
 
-// Puts `bytes` at `path` without ever leaving half a file: they are written beside the path and
-// renamed over it once complete, so on failure any earlier file stays whole. Returns an empty
-// string, or the reason it failed ("File too large"), the system's own where Qt has none.
+// Puts `bytes` at `path` without ever leaving half a file, through an AtomicFile: on failure any
+// earlier file stays whole. Returns an empty string, or the system's reason ("File too large").
 QString replaceFile(const QString& path, const QByteArray& bytes);

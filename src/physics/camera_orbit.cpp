@@ -4,7 +4,7 @@
 #include <cmath>
 
 void CameraOrbit::orbitBy(double yawDegrees, double pitchDegrees) {
-    yaw_ = std::remainder(yaw_ + yawDegrees, 360.0);
+    yaw_ = std::remainder(yaw_ + yawDegrees, fullTurn);
     pitch_ = std::clamp(pitch_ + pitchDegrees, -maxPitch, maxPitch);
 }
 

@@ -25,6 +25,7 @@ class CameraOrbit {
     double pitchDegrees() const { return pitch_; }
     double distance() const { return distance_; }
 
+    static constexpr double fullTurn = 360; // the yaw, in degrees, wraps around by this
     static constexpr double maxPitch = 85;
     static constexpr double minDistance = 20;
     static constexpr double maxDistance = 180;

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 QVSphere Simulation::newSphere() {
-    return QVSphere(2, 100.0f, 1.0f, false, positionSource, chargeSource);
+    return QVSphere(2, boxSide, 1.0f, false, positionSource, chargeSource);
 }
 
 Simulation::Simulation() {
@@ -16,7 +16,7 @@ Simulation::Simulation() {
     for (int i = 0; i < numberOfSpheres; ++i) {
         sphereArray.push_back(newSphere());
     }
-    boxWidth = 100;
+    boxWidth = boxSide;
     stepsToGo = 200;
     arrowLengthener = 5;
     fieldAdjuster = 10;

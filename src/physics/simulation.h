@@ -13,6 +13,9 @@
 
 inline constexpr int maxSpheres = 300; // the size of every per-sphere table
 inline constexpr int minSpheres = 1;   // the camera reads a sphere in every frame
+// The box's side, in box units; its centre is the origin, so every coordinate of a sphere lies
+// within half of it.
+inline constexpr float boxSide = 100;
 
 class Simulation {
   public:

@@ -1,5 +1,7 @@
 #include "video_writer.h"
 
+#include "atomic_file.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,12 +12,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -53,7 +51,8 @@ const Container* containerFor(const std::string& path) {
 
 struct VideoWriter::Encoder {
     std::string path;
-    std::string temporary;
+    // FFmpeg writes the video here by name; it takes `path` only when finished.
+    std::optional<AtomicFile> file;
     VideoSettings settings;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
@@ -87,9 +86,8 @@ struct VideoWriter::Encoder {
         if (format != nullptr && format->pb != nullptr) {
             avio_closep(&format->pb);
         }
-        if (!temporary.empty()) {
-            unlink(temporary.c_str());
-            temporary.clear();
+        if (file) {
+            file->discard();
         }
     }
 
@@ -160,14 +158,11 @@ std::unique_ptr<VideoWriter> VideoWriter::open(const std::string& path,
         error = enc->failure(std::string("this FFmpeg has no ") + kind.codec + " encoder");
         return nullptr;
     }
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = path + ": cannot be written (" + std::strerror(errno) + ")";
+    const std::string temporary = enc->file.emplace(path).temporaryPath();
+    if (!enc->file->isOpen()) {
+        error = path + ": cannot be written (" + enc->file->reason() + ")";
         return nullptr;
     }
-    close(fd);
-    enc->temporary = temporary;
     if (avformat_alloc_output_context2(&enc->format, nullptr, kind.format, temporary.c_str()) < 0) {
         error = enc->failure("FFmpeg cannot write this kind of file");
         return nullptr;
@@ -273,7 +268,7 @@ bool VideoWriter::addFrame(const std::uint8_t* rgba, int width, int height, Rows
 
 bool VideoWriter::finish(std::string& error) {
     Encoder& e = *encoder_;
-    if (e.temporary.empty()) {
+    if (!e.file->isOpen()) {
         error = e.failure("an earlier picture could not be written");
         return false;
     }
@@ -298,20 +293,8 @@ bool VideoWriter::finish(std::string& error) {
         e.discard();
         return false;
     }
-    // On disk before it takes the name, with the permissions a plain create would give.
-    const int fd = ::open(e.temporary.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && fsync(fd) == 0;
-    const int syncError = errno;
-    if (fd >= 0) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        close(fd);
-    }
-    if (!synced || std::rename(e.temporary.c_str(), e.path.c_str()) != 0) {
-        error = e.failure(std::string("cannot be written (") +
-                          std::strerror(synced ? errno : syncError) + ")");
-        e.discard();
+    if (!e.file->commit()) {
+        error = e.failure("cannot be written (" + e.file->reason() + ")");
         return false;
     }
     e.finished = true;

@@ -5,28 +5,22 @@
 // The file is JSON. Every float is written as a C hexadecimal float ("0x1.4p+3"), which reads
 // back to the same bits; readable decimals stand beside the spheres for people, and are not
 // read. Unknown keys, duplicate keys and values out of range are refused, naming what is wrong.
-#include "camera_orbit.h"
+//
+// Written by scene_text.cpp, read by scene_reading.cpp (with strict_json.h's checks); the view
+// is scene_view.h.
+#include "atomic_file.h" // scenes are saved with writeFileAtomically
+#include "scene_view.h"
 #include "simulation.h"
 
 #include <optional>
 #include <string>
-
-// Where the user had turned the home view; the window and brellum-sim's pictures are seen from
-// it, and brellum-sim keeps it when it saves the scene again.
-struct SceneView {
-    double yawDegrees = 0;
-    double pitchDegrees = 0;
-    double distance = 100;
-};
 
 struct Scene {
     Simulation simulation;
     std::optional<SceneView> view;
 };
 
-// The home view turned as `view` says, or the untouched home view when there is none.
-CameraOrbit orbitOf(const std::optional<SceneView>& view);
-
+inline constexpr char sceneFormatName[] = "brellum-scene";
 inline constexpr int sceneFormatVersion = 1;
 // No scene of 300 spheres comes near this; anything larger is not a scene.
 inline constexpr std::size_t maxSceneFileBytes = 1 << 20;
@@ -40,8 +34,3 @@ std::optional<Scene> parseScene(const std::string& text, std::string& error);
 
 // Reads a scene file: at most maxSceneFileBytes, then parseScene. The error names the file.
 std::optional<Scene> readSceneFile(const std::string& path, std::string& error);
-
-// Writes `text` to `path` so that the old file stays whole until the new one is complete: the
-// text goes to a temporary file beside it, which is flushed to disk and renamed over `path`.
-// On failure the temporary file is removed, the old file is untouched, and `error` says why.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);

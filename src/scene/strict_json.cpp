@@ -1,0 +1,128 @@
+#include "strict_json.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace strict_json {
+
+void refuse(const std::string& where, const std::string& what) {
+    throw Refusal{where.empty() ? what : where + ": " + what};
+}
+
+std::string at(const std::string& where, const std::string& key) {
+    return where.empty() ? key : where + "." + key;
+}
+
+json parseStrictly(const std::string& text) {
+    std::vector<std::set<std::string>> keysSeen;
+    std::string duplicate;
+    const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            keysSeen.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            keysSeen.pop_back();
+        } else if (event == json::parse_event_t::key && duplicate.empty() &&
+                   !keysSeen.back().insert(parsed.get<std::string>()).second) {
+            duplicate = parsed.get<std::string>();
+        }
+        return true;
+    };
+    json root;
+    try {
+        root = json::parse(text, noteKeys);
+    } catch (const json::parse_error& error) {
+        std::string what = error.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." loses its tag.
+        const std::size_t tagEnd = what.find("] ");
+        refuse("", "not valid JSON (" +
+                       (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)) + ")");
+    }
+    if (!duplicate.empty()) {
+        refuse("", "the key \"" + duplicate + "\" appears twice in one object");
+    }
+    return root;
+}
+
+void expectKeys(const json& object, const std::string& where,
+                std::initializer_list<const char*> required,
+                std::initializer_list<const char*> optional) {
+    if (!object.is_object()) {
+        refuse(where, "expected an object");
+    }
+    for (const char* key : required) {
+        if (!object.contains(key)) {
+            refuse(where, std::string("missing \"") + key + "\"");
+        }
+    }
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (const auto& list : {required, optional}) {
+            for (const char* key : list) {
+                known = known || item.key() == key;
+            }
+        }
+        if (!known) {
+            refuse(where, "unknown key \"" + item.key() + "\"");
+        }
+    }
+}
+
+void expectArray(const json& value, const std::string& where, std::size_t size) {
+    if (!value.is_array() || value.size() != size) {
+        refuse(where, "expected a list of " + std::to_string(size));
+    }
+}
+
+long long wholeNumber(const json& value, const std::string& where, long long minimum,
+                      long long maximum) {
+    if (!value.is_number_integer()) {
+        refuse(where, "expected a whole number");
+    }
+    const auto mustBeInRange = [&](const std::string& number) {
+        refuse(where, "must be from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
+                          ", not " + number);
+    };
+    if (value.is_number_unsigned() &&
+        value.get<unsigned long long>() > static_cast<unsigned long long>(maximum)) {
+        mustBeInRange(std::to_string(value.get<unsigned long long>()));
+    }
+    const long long number = value.get<long long>();
+    if (number < minimum || number > maximum) {
+        mustBeInRange(std::to_string(number));
+    }
+    return number;
+}
+
+bool boolean(const json& value, const std::string& where) {
+    if (!value.is_boolean()) {
+        refuse(where, "expected true or false");
+    }
+    return value.get<bool>();
+}
+
+double exactNumber(const json& value, const std::string& where, bool asFloat) {
+    if (!value.is_string()) {
+        refuse(where, "expected a number written as text, such as \"0x1.4p+3\"");
+    }
+    const std::string text = value.get<std::string>();
+    errno = 0;
+    char* end = nullptr;
+    const double number =
+        asFloat ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) {
+        refuse(where, "\"" + text + "\" is not a number");
+    }
+    if (!std::isfinite(number) || errno == ERANGE) {
+        refuse(where, "\"" + text + "\" is not a finite number");
+    }
+    return number;
+}
+
+float exactFloat(const json& value, const std::string& where) {
+    return static_cast<float>(exactNumber(value, where, true));
+}
+
+} // namespace strict_json
