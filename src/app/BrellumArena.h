@@ -45,8 +45,6 @@ class BrellumArena : public QWidget {
     // The window is about to close: no frame runs after this and the spheres are gone.
     void windowWillClose();
 
-    // The run; null once the window has closed (or when there is no GL context).
-    Run* run() { return run_.get(); }
     // The run's simulation state; null once the window has closed.
     Simulation* simulation() { return run_ != nullptr ? &run_->sim : nullptr; }
     const Simulation* simulation() const { return run_ != nullptr ? &run_->sim : nullptr; }

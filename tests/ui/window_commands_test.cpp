@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -177,7 +178,14 @@ TEST_F(WindowCommandsTest, ARepaintWhilePausedShowsTheLastPictureAndChangesNoNum
     menu.popup(arena_->mapToGlobal(QPoint(30, 30)));
     QTest::qWait(50);
     menu.close();
-    QTest::qWait(50);
+    QTest::qWait(100);
+    // What the screen shows where the menu was: the frame again, not the menu's ghost.
+    const QImage onScreen = arena_->surface()
+                                ->screen()
+                                ->grabWindow(arena_->surface()->winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(onScreen, frame);
     arena_->redrawLastFrame();
     EXPECT_EQ(arena_->grabPicture(), frame);
     expectSameState(*arena_->simulation(), before);
