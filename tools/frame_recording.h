@@ -3,7 +3,6 @@
 // chosen frames saved as PNG files, encoded into a video, or both.
 #include "run.h"
 #include "sim_options.h"
-#include "video_recorder.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +26,5 @@ class FrameRecording {
   private:
     struct Parts;
     explicit FrameRecording(std::unique_ptr<Parts> parts);
-    bool savePng(const VideoRecorder::Picture& shown, unsigned long long frame, std::string& error);
     std::unique_ptr<Parts> parts_;
 };

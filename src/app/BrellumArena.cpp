@@ -3,6 +3,7 @@
 #include "arena_surface.h"
 #include "kinetic_energy.h"
 #include "picking.h"
+#include "picture_sink.h"
 #include "resource_folder.h"
 #include "staged_planet.h"
 #include "view_perspective.h"
@@ -147,13 +148,7 @@ QImage BrellumArena::grabPicture() {
     if (!drawLastScene()) {
         return {};
     }
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    QImage picture(viewport[2], viewport[3], QImage::Format_RGB888);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are 4-byte aligned
-    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
-    return picture.mirrored(); // GL's rows run bottom to top
+    return currentFramePicture();
 }
 
 void BrellumArena::setTrails(bool on) {

@@ -1,7 +1,7 @@
 #include "video_recording.h"
 
 #include "BrellumArena.h"
-#include "video_recorder.h"
+#include "picture_sink.h"
 #include "window_layout.h"
 
 #include <QAction>
@@ -30,13 +30,13 @@ VideoRecording::VideoRecording(QWidget* window, BrellumArena* arena)
 }
 
 VideoRecording::~VideoRecording() {
-    if (recorder_ != nullptr) {
+    if (sink_ != nullptr) {
         stop();
     }
 }
 
 QString VideoRecording::start(const QString& path) {
-    if (recorder_ != nullptr) {
+    if (sink_ != nullptr) {
         return tr("A video is being recorded already.");
     }
     if (arena_->simulation() == nullptr) {
@@ -47,48 +47,35 @@ QString VideoRecording::start(const QString& path) {
     const int width = std::max(2, static_cast<int>(arena_->width() * ratio) & ~1);
     const int height = std::max(2, static_cast<int>(arena_->height() * ratio) & ~1);
     std::string error;
-    std::unique_ptr<VideoWriter> writer =
-        VideoWriter::open(path.toStdString(), {width, height, 60}, error);
-    if (writer == nullptr) {
+    sink_ = PictureSink::open({{}, path.toStdString(), {width, height, 60}}, error);
+    if (sink_ == nullptr) {
         return tr("Cannot record %1").arg(QString::fromStdString(error));
     }
-    recorder_ = std::make_unique<VideoRecorder>(std::move(writer));
     path_ = path;
     showState();
     return {};
 }
 
 QString VideoRecording::stop() {
-    if (recorder_ == nullptr) {
+    if (sink_ == nullptr) {
         return {};
     }
     std::string error;
-    const bool finished = recorder_->finish(error);
-    recorder_.reset();
+    const bool finished = sink_->finish(error);
+    sink_.reset();
     showState();
     return finished ? QString()
                     : tr("The video could not be finished: %1").arg(QString::fromStdString(error));
 }
 
 void VideoRecording::recordFrame() {
-    if (recorder_ == nullptr) {
+    if (sink_ == nullptr) {
         return;
     }
     // The frame is in the back buffer and the view's context is current.
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    VideoRecorder::Picture picture = recorder_->blankPicture();
-    picture.width = viewport[2];
-    picture.height = viewport[3];
-    picture.rows = VideoWriter::Rows::bottomFirst; // as GL reads them; the encoder flips
-    picture.rgba.resize(static_cast<std::size_t>(picture.width) * 4 *
-                        static_cast<std::size_t>(picture.height));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(viewport[0], viewport[1], picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.rgba.data());
-    if (!recorder_->add(std::move(picture))) {
-        stopAfterFailure(QString::fromStdString(recorder_->error()));
+    std::string error;
+    if (!sink_->takeFrame(arena_->simulation()->frame, error)) {
+        stopAfterFailure(QString::fromStdString(error));
         return;
     }
     if (label_ != nullptr) {
@@ -97,16 +84,16 @@ void VideoRecording::recordFrame() {
 }
 
 void VideoRecording::stopAfterFailure(const QString& why) {
-    recorder_.reset(); // the unfinished file goes with it
+    sink_.reset(); // the unfinished file goes with it
     showState();
     tell(tr("Record Video"), tr("Recording stopped: %1. The simulation goes on.").arg(why));
 }
 
 QString VideoRecording::statusText() const {
-    if (recorder_ == nullptr) {
+    if (sink_ == nullptr) {
         return {};
     }
-    const long long seconds = recorder_->pictures() / recorder_->settings().framesPerSecond;
+    const long long seconds = sink_->videoPictures() / sink_->videoSettings()->framesPerSecond;
     return QStringLiteral("● REC %1:%2")
         .arg(seconds / 60)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -114,18 +101,18 @@ QString VideoRecording::statusText() const {
 
 void VideoRecording::showState() {
     if (action_ != nullptr) {
-        action_->setChecked(recorder_ != nullptr);
-        action_->setText(recorder_ != nullptr ? tr("Stop &Recording") : tr("&Record Video…"));
+        action_->setChecked(sink_ != nullptr);
+        action_->setText(sink_ != nullptr ? tr("Stop &Recording") : tr("&Record Video…"));
     }
     if (label_ != nullptr) {
         label_->setText(statusText());
         label_->setToolTip(path_);
-        label_->setVisible(recorder_ != nullptr);
+        label_->setVisible(sink_ != nullptr);
     }
 }
 
 void VideoRecording::startOrStopFromMenu() {
-    if (recorder_ != nullptr) {
+    if (sink_ != nullptr) {
         const QString failure = stop();
         if (!failure.isEmpty()) {
             tell(tr("Record Video"), failure);

@@ -14,7 +14,7 @@
 
 class BrellumArena;
 class QWidget;
-class VideoRecorder;
+class PictureSink;
 
 class VideoRecording : public QObject {
     Q_OBJECT
@@ -30,7 +30,7 @@ class VideoRecording : public QObject {
     // Stops and finishes the file. Returns why it could not be finished (the unfinished file
     // is then removed, and any earlier file at the path stays), or an empty string.
     QString stop();
-    bool isRecording() const { return recorder_ != nullptr; }
+    bool isRecording() const { return sink_ != nullptr; }
     // "● REC 0:12": the length of the video so far, shown in the status bar while recording.
     QString statusText() const;
 
@@ -49,6 +49,6 @@ class VideoRecording : public QObject {
     // Both go before this object when the window is destroyed.
     QPointer<QAction> action_;
     QPointer<QLabel> label_;
-    std::unique_ptr<VideoRecorder> recorder_;
+    std::unique_ptr<PictureSink> sink_;
     QString path_;
 };

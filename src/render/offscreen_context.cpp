@@ -146,10 +146,4 @@ OffscreenContext::OffscreenContext(std::unique_ptr<Egl> egl, int width, int heig
 
 OffscreenContext::~OffscreenContext() = default;
 
-void OffscreenContext::readPictureBottomUp(std::vector<std::uint8_t>& rgba) const {
-    rgba.resize(static_cast<std::size_t>(width_) * 4 * static_cast<std::size_t>(height_));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-}
-
 } // namespace render

@@ -2,10 +2,8 @@
 // A GL context with no window and no display: EGL on Mesa's surfaceless platform, drawing into
 // a pbuffer of a fixed size. The same fixed-function GL as the window's context, so the same
 // frame code draws the same picture into it.
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace render {
 
@@ -23,8 +21,6 @@ class OffscreenContext {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The finished picture, 4 bytes a pixel (RGBA), bottom row first as GL keeps it.
-    void readPictureBottomUp(std::vector<std::uint8_t>& rgba) const;
 
   private:
     struct Egl;
