@@ -26,7 +26,7 @@ done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for file in usr/bin/brellum usr/bin/brellum-sim usr/share/brellum/BrellumWindow.ui \
-            usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg usr/share/brellum/CREDITS.md \
+            usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg usr/share/doc/brellum/CREDITS.md \
             usr/share/applications/brellum.desktop usr/share/icons/hicolor/scalable/apps/brellum.svg \
             usr/share/icons/hicolor/48x48/apps/brellum.png usr/share/icons/hicolor/128x128/apps/brellum.png \
             usr/share/metainfo/org.brellum.Brellum.metainfo.xml \
