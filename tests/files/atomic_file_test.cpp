@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <optional>
@@ -74,7 +73,7 @@ TEST_F(AtomicFileTest, WritesWholeOrLeavesTheOldFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::system(("rm -rf " + folder_ + "/*").c_str());
+        empty();
         const std::string oldName = c.target.substr(0, c.target.find('/'));
         if (c.folderThere) {
             ASSERT_EQ(mkdir(path(c.target).c_str(), 0755), 0);

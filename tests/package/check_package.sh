@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package and uses it as a user's system would, with no build tree in reach:
-# its control data and contents, the metadata and desktop entry validated, the programs run from
-# where the package puts them, the manual pages against --help, and an install and removal
-# through dpkg's own database in a scratch root.
+# its control data and contents, lintian's verdict, the copyright file and changelog, the
+# metadata and desktop entry validated, the programs run from where the package puts them, the
+# manual pages against --help, and an install and removal through dpkg's own database in a
+# scratch root.
 #   check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'kill ${brellum_pid:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
 fail() { echo "check_package: $*" >&2; exit 1; }
@@ -26,7 +28,9 @@ done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for file in usr/bin/brellum usr/bin/brellum-sim usr/share/brellum/BrellumWindow.ui \
-            usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg usr/share/brellum/CREDITS.md \
+            usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg \
+            usr/share/doc/brellum/copyright usr/share/doc/brellum/changelog.gz \
+            usr/share/doc/brellum/CREDITS.md \
             usr/share/applications/brellum.desktop usr/share/icons/hicolor/scalable/apps/brellum.svg \
             usr/share/icons/hicolor/48x48/apps/brellum.png usr/share/icons/hicolor/128x128/apps/brellum.png \
             usr/share/metainfo/org.brellum.Brellum.metainfo.xml \
@@ -35,8 +39,43 @@ for file in usr/bin/brellum usr/bin/brellum-sim usr/share/brellum/BrellumWindow.
 done
 grep -q -E 'test|bench|framebench' <<<"$contents" && fail "the package holds a test or benchmark"
 
+# Lintian as the Debian archive runs it, reading no configuration, environment or overrides, so
+# that every machine gives the same verdict: any error or warning fails, and so does any
+# informational tag (none is left; the package once had unbound relocations, unfortified libc
+# calls, .comment sections and its credit outside /usr/share/doc).
+LC_ALL=C.UTF-8 lintian --no-cfg --ignore-lintian-env --no-override --profile debian \
+  --display-info --tag-display-limit 0 --fail-on error,warning,info "$deb" \
+  > "$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log"; fail "lintian finds fault"; }
+
 root=$scratch/root
 dpkg -x "$deb" "$root"
+
+# The copyright file is machine-readable (DEP-5): every licence it names has its text, every file
+# it names is in the source tree, and the planet images carry NASA/JPL's credit line. The
+# changelog's latest entry is this version.
+doc=$root/usr/share/doc/brellum
+/usr/bin/python3 - "$doc/copyright" "$source_dir" <<'EOF' || fail "the copyright file is not sound"
+import os, sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    copyright = Copyright(f, strict=True)
+assert copyright.header.format.startswith(
+    "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"), copyright.header.format
+texts = {p.license.synopsis for p in copyright.all_license_paragraphs()}
+for paragraph in copyright.all_files_paragraphs():
+    assert paragraph.copyright and paragraph.license, paragraph.files
+    assert paragraph.license.text or paragraph.license.synopsis in texts, paragraph.license.synopsis
+    for pattern in paragraph.files:
+        assert pattern == "*" or os.path.exists(os.path.join(sys.argv[2], pattern)), pattern
+for image in ("resources/uranus.jpg", "resources/mars.jpg"):
+    paragraph = copyright.find_files_paragraph(image)
+    assert "NASA/JPL-Caltech" in paragraph.copyright, image
+    text = paragraph.license.text or next(p.license.text for p in copyright.all_license_paragraphs()
+                                          if p.license.synopsis == paragraph.license.synopsis)
+    assert "Courtesy NASA/JPL-Caltech." in text, image
+EOF
+[[ $(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version) == "$version" ]] ||
+  fail "the changelog's latest entry is not $version"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.brellum.Brellum.metainfo.xml" > /dev/null ||
   fail "the AppStream metadata does not validate"
 desktop-file-validate "$root/usr/share/applications/brellum.desktop" ||

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 class ScratchFolder : public ::testing::Test {
   protected:
@@ -14,7 +16,17 @@ class ScratchFolder : public ::testing::Test {
         ASSERT_NE(mkdtemp(name), nullptr);
         folder_ = name;
     }
-    void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    // Removes everything inside the folder, leaving it empty.
+    void empty() const {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
     std::string contents(const std::string& name) const { return fileText(path(name)); }
 
