@@ -126,6 +126,8 @@ class BrellumArena : public QWidget {
     // A frame has been drawn into the back buffer and not yet shown; its context is current.
     void frameRendered();
     void selectionChanged(int sphereNumber);
+    // The user changed the run: a control, the camera, a pick, a scene put in place.
+    void runChangedByUser();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,10 +141,12 @@ class BrellumArena : public QWidget {
     void renderFrame(PhaseClock& clock);
     // Draws the last frame's scene again into the back buffer; false when there is none.
     bool drawLastScene();
-    // Runs an action on the run while the window is open; after it closed, nothing.
+    // Runs an action of the user's on the run while the window is open; after it closed,
+    // nothing.
     template <class Action> void whileOpen(Action action) {
         if (run_ != nullptr) {
             action(*run_);
+            emit runChangedByUser();
         }
     }
 

@@ -3,6 +3,7 @@
 #include "BrellumArena.h"
 #include "command_line.h"
 #include "control_panel.h"
+#include "crash_recovery.h"
 #include "gl_headers.h"
 #include "plots_panel.h"
 #include "resource_folder.h"
@@ -122,7 +123,8 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     window->installEventFilter(arena);
     bindReadouts(window);
     new WindowCommands(window, arena);
-    new SceneCommands(window, arena);
+    auto* scenes = new SceneCommands(window, arena);
+    new CrashRecovery(window, arena, scenes);
     new VideoRecording(window, arena);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         new PlotsPanel(mainWindow, arena);
@@ -176,6 +178,12 @@ int runBrellum(int argc, char** argv) {
     restoreWindowLayout(window);
     window->show();
     arenaOf(window)->awakeFromNib();
+    if (line.scenePath.isEmpty()) {
+        // A scene asked for by name comes first; a kept run then waits for the next start.
+        auto* recovery = window->findChild<CrashRecovery*>();
+        recovery->offerRestore(
+            [recovery](const QDateTime& savedAt) { return recovery->askUser(savedAt); });
+    }
     const int status = app.exec();
     saveWindowLayout(window);
     delete window;

@@ -67,11 +67,15 @@ QString SceneCommands::openScene(const QString& path) {
     if (!scene) {
         return tr("Cannot open the scene %1").arg(QString::fromStdString(error));
     }
-    arena_->restore(scene->simulation, orbitOf(scene->view));
-    showSimulationValues(window_, scene->simulation);
+    adoptScene(*scene);
     remember(path);
     showSceneName(path);
     return {};
+}
+
+void SceneCommands::adoptScene(const Scene& scene) {
+    arena_->restore(scene.simulation, orbitOf(scene.view));
+    showSimulationValues(window_, scene.simulation);
 }
 
 QString SceneCommands::saveScene(const QString& path) {

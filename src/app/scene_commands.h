@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class BrellumArena;
+struct Scene;
 class QMenu;
 class QWidget;
 
@@ -21,6 +22,8 @@ class SceneCommands : public QObject {
     QString openScene(const QString& path);
     QString saveScene(const QString& path);
     void restart();
+    // Puts `scene` in place of the running one, the controls moved to its values.
+    void adoptScene(const Scene& scene);
 
     // Most recent first; at most maxRecentScenes.
     QStringList recentScenes() const;

@@ -15,11 +15,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     provideRuntimeFolder();
-    // Settings (layout, recent scenes) go to a test folder, never the user's own: Qt's test
-    // folder in this process, a temporary one for the programs the tests start.
+    // Settings (layout, recent scenes) and autosaves go to test folders, never the user's own:
+    // Qt's test folder in this process, temporary ones for the programs the tests start.
     QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir childConfig;
     qputenv("XDG_CONFIG_HOME", childConfig.path().toLocal8Bit());
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QApplication app(argc, argv);
     glutInit(&argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -85,7 +85,7 @@ grep -q "version=\"$version\"" "$root/usr/share/metainfo/org.brellum.Brellum.met
 
 # The installed programs, far from the build tree, with settings of their own.
 cd "$scratch"
-export XDG_CONFIG_HOME=$scratch/config
+export XDG_CONFIG_HOME=$scratch/config XDG_STATE_HOME=$scratch/state
 [[ $("$root/usr/bin/brellum-sim" --frames 10 --spheres 4 --format hex | wc -l) -eq 4 ]] ||
   fail "the installed brellum-sim does not run"
 env -u DISPLAY "$root/usr/bin/brellum-sim" --frames 2 --look textured --size 64x64 --png "$scratch/pictures" ||
