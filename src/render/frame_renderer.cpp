@@ -105,7 +105,7 @@ void FrameRenderer::positionCamera(const FrameScene& scene) {
 void FrameRenderer::drawSpheres(const FrameScene& scene) {
     lap(&FrameTiming::interaction);
     if (scene.trails != nullptr) {
-        drawTrails(*scene.trails);
+        trailDrawing_.draw(*scene.trails);
     }
     for (int i = 0; i < static_cast<int>(scene.spheres.size()); ++i) {
         const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(i)];

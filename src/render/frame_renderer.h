@@ -8,6 +8,7 @@
 #include "run.h"
 #include "sphere_drawing.h"
 #include "texture_upload.h"
+#include "trail_drawing.h"
 #include "view_perspective.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ class FrameRenderer : public FrameDrawer {
     GLuint texture_[2] = {0, 0};
     GLUquadric* quadric_ = nullptr;
     std::unique_ptr<SphereShapes> sphereShapes_;
+    TrailDrawing trailDrawing_;
     double farPlane_;
     ViewPerspective perspective_;
     // Set while runFrame times a frame.

@@ -18,27 +18,52 @@ void trailColour(std::size_t sphere, float rgb[3]) {
     }
 }
 
-void drawTrails(const Trails& trails) {
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
+void TrailDrawing::gather(const Trails& trails) {
+    colours_.clear();
+    positions_.clear();
+    firsts_.clear();
+    counts_.clear();
     for (std::size_t sphere = 0; sphere < trails.spheres(); ++sphere) {
         const std::size_t count = trails.count(sphere);
         float rgb[3];
         trailColour(sphere, rgb);
-        glBegin(GL_LINE_STRIP);
         for (std::size_t k = 0; k < count; ++k) {
             const TrailPoint& point = trails.point(sphere, k);
-            if (point.breakBefore && k > 0) {
-                glEnd();
-                glBegin(GL_LINE_STRIP);
+            const int index = static_cast<int>(positions_.size() / 3);
+            if (k == 0 || point.breakBefore) {
+                firsts_.push_back(index);
+                counts_.push_back(0);
             }
+            ++counts_.back();
             // The newest point in full colour, the oldest almost background.
             const float brightness =
                 0.08f + 0.92f * static_cast<float>(k + 1) / static_cast<float>(count);
-            glColor3f(rgb[0] * brightness, rgb[1] * brightness, rgb[2] * brightness);
-            glVertex3fv(point.position);
+            colours_.insert(colours_.end(),
+                            {rgb[0] * brightness, rgb[1] * brightness, rgb[2] * brightness});
+            positions_.insert(positions_.end(),
+                              {point.position[0], point.position[1], point.position[2]});
         }
-        glEnd();
+    }
+}
+
+void TrailDrawing::draw(const Trails& trails) {
+    gather(trails);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    if (!firsts_.empty()) {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, positions_.data());
+        glColorPointer(3, GL_FLOAT, 0, colours_.data());
+        // A call per unbroken piece: a few hundred a frame rather than a few per point.
+        for (std::size_t piece = 0; piece < firsts_.size(); ++piece) {
+            glDrawArrays(GL_LINE_STRIP, firsts_[piece], counts_[piece]);
+        }
+        glPopClientAttrib();
+        // The current colour is what the last glColor3f left; later drawing relies on it.
+        const std::size_t last = colours_.size() - 3;
+        glColor3f(colours_[last], colours_[last + 1], colours_[last + 2]);
     }
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_LIGHTING);

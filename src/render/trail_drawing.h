@@ -3,11 +3,27 @@
 // towards the background with age.
 #include "trails.h"
 
+#include <vector>
+
 namespace render {
 
-// Drawn in box coordinates, unlit and untextured (lighting and texturing go off only while the
-// trails are drawn, and only when they are on).
-void drawTrails(const Trails& trails);
+// Draws the trails from arrays: every point's colour and position gathered in two arrays and
+// every unbroken piece of a trail drawn by one call, instead of two GL calls per point. The
+// arrays' storage is kept from frame to frame.
+class TrailDrawing {
+  public:
+    // Drawn in box coordinates, unlit and untextured (lighting and texturing go off only while
+    // the trails are drawn, and only when they are on).
+    void draw(const Trails& trails);
+
+  private:
+    void gather(const Trails& trails);
+
+    std::vector<float> colours_;   // r, g, b a point
+    std::vector<float> positions_; // x, y, z a point
+    std::vector<int> firsts_;      // where each unbroken piece starts
+    std::vector<int> counts_;      // and how many points it has
+};
 
 // The trail colour of sphere `sphere`: hues spread by the golden ratio, so neighbours differ.
 void trailColour(std::size_t sphere, float rgb[3]);

@@ -1,9 +1,11 @@
 #include "arena_fixture.h"
 #include "arena_surface.h"
+#include "trail_drawing.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,32 @@ bool lit(QColor c) {
 }
 
 using Picture = ShownArena;
+
+// Trails as they were drawn before arrays, a GL call per point: the picture to keep.
+void drawTrailsPointByPoint(const Trails& trails) {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    for (std::size_t sphere = 0; sphere < trails.spheres(); ++sphere) {
+        const std::size_t count = trails.count(sphere);
+        float rgb[3];
+        render::trailColour(sphere, rgb);
+        glBegin(GL_LINE_STRIP);
+        for (std::size_t k = 0; k < count; ++k) {
+            const TrailPoint& point = trails.point(sphere, k);
+            if (point.breakBefore && k > 0) {
+                glEnd();
+                glBegin(GL_LINE_STRIP);
+            }
+            const float brightness =
+                0.08f + 0.92f * static_cast<float>(k + 1) / static_cast<float>(count);
+            glColor3f(rgb[0] * brightness, rgb[1] * brightness, rgb[2] * brightness);
+            glVertex3fv(point.position);
+        }
+        glEnd();
+    }
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_LIGHTING);
+}
 
 TEST_F(Picture, ViewportFollowsTheViewInDevicePixels) {
     arena_->renderFrame();
@@ -153,6 +181,47 @@ TEST_F(Picture, TrailsShowWhereASphereWentAndOnlyWhenOn) {
         EXPECT_EQ(litInTheBand() > 0, on) << (on ? "trails on" : "trails off");
     }
     EXPECT_EQ(arena_->trails().count(0), 30u);
+}
+
+TEST_F(Picture, TrailsFromArraysDrawTheSamePixelsAsPointByPoint) {
+    sim_->numberAdjust(300);
+    arena_->setTrailLength(60);
+    arena_->setTrails(true);
+    for (int frame = 0; frame < 80; ++frame) {
+        arena_->renderFrame();
+    }
+    // A sphere thrown from wall to wall breaks its trail.
+    sim_->sphereArray[5].setX(45, 0, 0, 0, 0, 0);
+    arena_->renderFrame();
+    sim_->sphereArray[5].setX(-45, 0, 0, 0, 0, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        arena_->renderFrame();
+    }
+    const Trails& trails = arena_->trails();
+    ASSERT_TRUE(trails.point(5, trails.count(5) - 3).breakBefore);
+
+    struct Drawn {
+        std::vector<unsigned char> pixels;
+        GLfloat colourAfter[4];
+    };
+    const auto drawnBy = [](const auto& draw) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        draw();
+        Drawn drawn{backBufferRgba(), {}};
+        glGetFloatv(GL_CURRENT_COLOR, drawn.colourAfter);
+        return drawn;
+    };
+    render::TrailDrawing arrays;
+    const Drawn fromArrays = drawnBy([&] { arrays.draw(trails); });
+    const Drawn pointByPoint = drawnBy([&] { drawTrailsPointByPoint(trails); });
+    EXPECT_TRUE(fromArrays.pixels == pointByPoint.pixels) << "the trails' pixels differ";
+    EXPECT_TRUE(
+        std::equal(fromArrays.colourAfter, fromArrays.colourAfter + 4, pointByPoint.colourAfter))
+        << "the colour left for what is drawn next differs";
+    EXPECT_GT(std::count_if(fromArrays.pixels.begin(), fromArrays.pixels.end(),
+                            [](unsigned char c) { return c > 40; }),
+              2000)
+        << "trails were drawn";
 }
 
 // A view of any shape shows the box undistorted: the far face (x = -51, 151 from the home eye)
