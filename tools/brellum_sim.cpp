@@ -1,4 +1,5 @@
 // brellum-sim: the window's simulation without the window, for numbers rather than pictures.
+#include "kernel_choice.h"
 #include "progress_bar.h"
 #include "run.h"
 #include "scene.h"
@@ -35,7 +36,8 @@ void printHexRows(const Simulation& sim) {
 // One frame of the run; false when it failed and the run must stop.
 using FrameRunner = std::function<bool(Run&)>;
 
-bool runBench(Run& run, long long frames, int threads, const FrameRunner& runFrame) {
+bool runBench(Run& run, long long frames, int threads, const char* kernel,
+              const FrameRunner& runFrame) {
     const Simulation& sim = run.sim;
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < frames; ++frame) {
@@ -48,10 +50,10 @@ bool runBench(Run& run, long long frames, int threads, const FrameRunner& runFra
     const double spheres = static_cast<double>(sim.sphereArray.size());
     const double pairs = spheres * (spheres - 1) * static_cast<double>(frames);
     std::printf("frames=%lld spheres=%d seconds=%.6f frames_per_s=%.1f ns_per_pair=%.3f "
-                "threads=%d\n",
+                "threads=%d kernel=%s\n",
                 frames, sim.numberOfSpheres, seconds,
                 seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
-                pairs > 0 ? seconds * 1e9 / pairs : 0.0, threads);
+                pairs > 0 ? seconds * 1e9 / pairs : 0.0, threads, kernel);
     return true;
 }
 
@@ -114,14 +116,19 @@ int main(int argc, char** argv) {
         view = scene->view;
         run.orbit = orbitOf(view);
     }
-    if (!options.kernel.empty()) {
-        sim.kernel = kernelNamed(options.kernel)->run;
-    }
-    if (options.threads > 1) {
-        sim.threads = std::make_shared<InteractionThreads>(options.threads);
-    }
+    const InteractionKernel& kernel =
+        options.kernel.empty() ? *measuredKernelChoice().fastest : *kernelNamed(options.kernel);
+    sim.kernel = kernel.run;
     if (options.spheres) {
         sim.numberAdjust(*options.spheres);
+    }
+    const int threads =
+        options.threadsTimed
+            ? fasterThreadCount(sim.kernel, static_cast<std::size_t>(sim.numberOfSpheres),
+                                options.threads, 10)
+            : options.threads;
+    if (threads > 1) {
+        sim.threads = std::make_shared<InteractionThreads>(threads);
     }
     if (options.strength) {
         sim.fieldAdjust(*options.strength);
@@ -154,7 +161,7 @@ int main(int argc, char** argv) {
         runFrame = [&](Run& r) { return recording->runFrame(r, error); };
     }
 #endif
-    const bool ran = options.bench ? runBench(run, options.frames, options.threads, runFrame)
+    const bool ran = options.bench ? runBench(run, options.frames, threads, kernel.name, runFrame)
                                    : runAndPrint(run, options, runFrame);
 #ifdef BRELLUM_SIM_RECORDING
     if (ran && recording != nullptr && !recording->finish(error)) {

@@ -58,7 +58,7 @@ std::string kernelNames() {
 }
 
 bool isKernel(const std::string& name) {
-    return kernelNamed(name) != nullptr;
+    return name == "auto" || kernelNamed(name) != nullptr;
 }
 
 // "800x600": both sides whole numbers from 1 to `largest`.
@@ -118,18 +118,21 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         ->check(
             accepting("csv or hex", [](const std::string& v) { return v == "csv" || v == "hex"; }));
     app.add_option("--kernel", o.kernel,
-                   "interaction kernel, all bit for bit the same: " + kernelNames() +
-                       " (default: the fastest)")
+                   "interaction kernel, all bit for bit the same: auto (the default: each "
+                   "kernel timed on this processor, the fastest taken), " +
+                       kernelNames())
         ->type_name("NAME")
         ->check(accepting("one of " + kernelNames(), isKernel));
     o.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     app.add_option("--threads", o.threads,
-                   "threads for the interaction, 1 to 64 (default: one per core, or one when "
-                   "recording); the numbers are the same with any number")
+                   "threads for the interaction, 1 to 64 (default: one per core when that is "
+                   "faster at the run's sphere count, timed; one when recording); the numbers "
+                   "are the same with any number")
         ->type_name("N")
         ->check(wholeNumber("a whole number from 1 to 64", 1, 64));
-    app.add_flag("--bench", o.bench,
-                 "print only: frames= spheres= seconds= frames_per_s= ns_per_pair=");
+    app.add_flag(
+        "--bench", o.bench,
+        "print only: frames= spheres= seconds= frames_per_s= ns_per_pair= threads= kernel=");
     app.add_option("--radius", o.radius, "sphere radius (1 at the fresh start)")
         ->type_name("F")
         ->check(finiteNumber);
@@ -187,6 +190,10 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     // would only take time from them.
     if (o.recording() && app.count("--threads") == 0) {
         o.threads = 1;
+    }
+    o.threadsTimed = !o.recording() && app.count("--threads") == 0;
+    if (o.kernel == "auto") {
+        o.kernel.clear();
     }
     if (!look.empty()) {
         o.look = look == "textured" ? SimOptions::Look::textured : SimOptions::Look::plain;

@@ -12,9 +12,10 @@ struct SimOptions {
     long long every = 0;           // 0: print after the last frame only
     enum class Format { csv, hex } format = Format::csv;
     bool print = true;  // off when recording, unless a format is asked for
-    std::string kernel; // empty: the fastest
+    std::string kernel; // empty: the fastest, timed on this processor
     bool bench = false;
     int threads = 1;             // threads that share out the interaction
+    bool threadsTimed = false;   // `threads` only when timing says they pay
     std::string load;            // a scene to start from instead of the fresh start
     std::string save;            // where to write the scene after the last frame
     std::optional<float> radius; // radiusAdjuster

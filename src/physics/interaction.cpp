@@ -1,5 +1,7 @@
 #include "interaction.h"
 
+#include "kernel_choice.h"
+
 #include "sphere_push.h"
 
 #include <cmath>
@@ -205,16 +207,7 @@ const InteractionKernel* kernelNamed(std::string_view name) {
 }
 
 InteractionFunction fastestInteraction() {
-    // Fewest divisions win. One division per pair with the quotients refined by fused
-    // multiply-adds beats dividing every term, in 16 lanes more than in 8 (both fall back to
-    // dividing every term for a frame out of their range); without FMA, dividing each unordered
-    // pair once beats dividing every ordered pair.
-    for (const char* preferred : {"avx512_reciprocal", "avx2_reciprocal", "avx2_pairs", "avx2"}) {
-        if (const InteractionKernel* kernel = kernelNamed(preferred)) {
-            return kernel->run;
-        }
-    }
-    return interactionKernels().back().run;
+    return measuredKernelChoice().fastest->run;
 }
 
 void interact(const InteractionInput& in, const InteractionOutput& out) {

@@ -40,8 +40,8 @@ struct InteractionOutput {
 // bit for bit.
 void interactReference(const InteractionInput& in, const InteractionOutput& out);
 
-// The kernel the simulation runs: the fastest vectorised kernel this processor has, bit for
-// bit the same as the reference.
+// The kernel the simulation runs: the fastest kernel on this processor, timed at first use
+// (kernel_choice.h), bit for bit the same as the reference.
 void interact(const InteractionInput& in, const InteractionOutput& out);
 
 using InteractionFunction = void (*)(const InteractionInput&, const InteractionOutput&);
@@ -53,5 +53,5 @@ struct InteractionKernel {
 const std::vector<InteractionKernel>& interactionKernels();
 // The kernel of that name, or null when this processor has none such.
 const InteractionKernel* kernelNamed(std::string_view name);
-// The kernel interact() runs.
+// The kernel interact() runs, the measured fastest.
 InteractionFunction fastestInteraction();

@@ -1,9 +1,12 @@
 // Every vectorised kernel must give exactly the reference's bits: same pushes, same arrows, for
 // any count (lane tails included), coincident spheres, spheres on the walls, any strength.
 #include "interaction.h"
+#include "kernel_choice.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -188,3 +191,28 @@ TEST(KernelIdentity, TheSimulationRunsAVectorisedKernel) {
 }
 
 } // namespace
+
+// The kernel is chosen by timing: every kernel but the reference is timed, the fastest is
+// taken, and interact() runs it.
+TEST(KernelChoice, EveryKernelIsTimedAndTheFastestIsTaken) {
+    const KernelChoice choice = timeKernels(300, 5);
+    ASSERT_EQ(choice.timings.size(), interactionKernels().size() - 1);
+    for (const KernelTiming& timing : choice.timings) {
+        EXPECT_NE(timing.kernel->run, interactReference);
+        EXPECT_TRUE(std::isfinite(timing.nanosecondsPerPair) && timing.nanosecondsPerPair > 0)
+            << timing.kernel->name;
+        const double fastest =
+            std::find_if(choice.timings.begin(), choice.timings.end(), [&](const KernelTiming& t) {
+                return t.kernel == choice.fastest;
+            })->nanosecondsPerPair;
+        EXPECT_LE(fastest, timing.nanosecondsPerPair) << timing.kernel->name;
+    }
+    EXPECT_EQ(fastestInteraction(), measuredKernelChoice().fastest->run);
+    // Helpers are taken only as all of them or none.
+    for (const int threads : {1, 2, 4}) {
+        for (const std::size_t spheres : {std::size_t{1}, std::size_t{300}}) {
+            const int chosen = fasterThreadCount(interact, spheres, threads, 2);
+            EXPECT_TRUE(chosen == 1 || chosen == threads) << threads << " " << spheres;
+        }
+    }
+}

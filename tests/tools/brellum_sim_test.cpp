@@ -104,7 +104,7 @@ TEST(BrellumSim, BenchPrintsOneSummaryLine) {
     EXPECT_TRUE(std::regex_match(
         r.out,
         std::regex(
-            R"(frames=10 spheres=50 seconds=[0-9.]+ frames_per_s=[0-9.]+ ns_per_pair=[0-9.]+ threads=[0-9]+\n)")))
+            R"(frames=10 spheres=50 seconds=[0-9.]+ frames_per_s=[0-9.]+ ns_per_pair=[0-9.]+ threads=[0-9]+ kernel=[a-z0-9_]+\n)")))
         << r.out;
 }
 
