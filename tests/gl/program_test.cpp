@@ -100,19 +100,22 @@ bool requestClose(const char* title, long pid) {
     return sent;
 }
 
-// What the top-level window of process `pid` whose title starts with `title` shows; a null
-// image while there is no such window.
-QImage pictureOf(const char* title, long pid) {
+// The top-level window of process `pid` whose title starts with `title`, looked up afresh; 0 while
+// there is none.
+Window windowOf(const char* title, long pid) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        return {};
+        return 0;
     }
     const Window window = findWindow(display, title, pid);
     XCloseDisplay(display);
-    if (window == 0) {
-        return {};
-    }
-    return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+    return window;
+}
+
+// What that window shows; a null image while there is no such window.
+QImage pictureOf(const char* title, long pid) {
+    const Window window = windowOf(title, pid);
+    return window == 0 ? QImage() : QGuiApplication::primaryScreen()->grabWindow(window).toImage();
 }
 
 // Waits until `brellum` shows its window and the window's picture has changed twice: frames are
@@ -151,7 +154,11 @@ TEST(Program, RunsShowsTheBoxAndSpheresAndPrintsNothing) {
     // The window opens at the top left of a display without a window manager; its view is
     // mostly black, with the outline and about a hundred spheres.
     const QRect view(0, 0, 700, 700);
-    const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
+    const auto screen = [&view] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, view.x(), view.y(), view.width(), view.height())
+            .toImage();
+    };
     const auto drawn = [&view](const QImage& shown) {
         const int lit = litPixels(shown, view);
         return lit > 1000 && lit < view.width() * view.height() / 4;
@@ -159,11 +166,11 @@ TEST(Program, RunsShowsTheBoxAndSpheresAndPrintsNothing) {
     const long pid = static_cast<long>(brellum.processId());
     EXPECT_TRUE(waitUntil([&] {
         return brellum.state() != QProcess::Running ||
-               (!pictureOf("Brellum", pid).isNull() && drawn(screen()));
+               (windowOf("Brellum", pid) != 0 && drawn(screen()));
     }));
     EXPECT_EQ(brellum.state(), QProcess::Running);
 
-    const QImage shown = screen();
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QDir().mkpath(SCREENSHOT_DIR);
     shown.save(QString(SCREENSHOT_DIR) + "/program.png");
     const int lit = litPixels(shown, view);
