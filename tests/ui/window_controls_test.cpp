@@ -114,20 +114,25 @@ QPoint handleCentre(QSlider* slider) {
         .center();
 }
 
-// Drags the pressed handle `steps` times 4 pixels to the right, letting `between` run after each.
-void dragBy(QSlider* slider, QPoint& at, int steps, const std::function<void()>& between) {
+// Drags the pressed handle `steps` times 4 pixels to the right, letting `between` run after each;
+// stops early where `between` says false.
+void dragBy(QSlider* slider, QPoint& at, int steps, const std::function<bool()>& between) {
     for (int step = 0; step < steps; ++step) {
         at.rx() += 4;
         QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(slider, &move);
-        between();
+        if (!between()) {
+            return;
+        }
     }
 }
 
-void waitForAnotherFrame(BrellumArena& arena) {
+bool waitForAnotherFrame(BrellumArena& arena) {
     const unsigned long long frames = arena.framesRun();
-    EXPECT_TRUE(waitUntil([&] { return arena.framesRun() > frames; })) << "no frame came";
+    const bool came = waitUntil([&] { return arena.framesRun() > frames; });
+    EXPECT_TRUE(came) << "no frame came";
+    return came;
 }
 
 TEST_F(WindowControls, FramesGoOnWhileASliderIsDragged) {
@@ -136,7 +141,7 @@ TEST_F(WindowControls, FramesGoOnWhileASliderIsDragged) {
     QPoint at = handleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
     const unsigned long long framesAtPress = arena_->framesRun();
-    dragBy(slider, at, 10, [this] { waitForAnotherFrame(*arena_); });
+    dragBy(slider, at, 10, [this] { return waitForAnotherFrame(*arena_); });
     const unsigned long long framesWhileDragging = arena_->framesRun() - framesAtPress;
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     EXPECT_GT(framesWhileDragging, 5u);
@@ -162,10 +167,14 @@ TEST_F(WindowControls, ClosingMidDragThenMoreTicksAndActionsIsHarmless) {
     QSlider* slider = control<QSlider>("sphereCountSlider");
     QPoint at = handleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
-    dragBy(slider, at, 3, [this] { waitForAnotherFrame(*arena_); });
+    dragBy(slider, at, 3, [this] { return waitForAnotherFrame(*arena_); });
     window_->close();
     const unsigned long long frames = arena_->framesRun();
-    dragBy(slider, at, 5, [] { EXPECT_TRUE(letTimersTick(20)); });
+    dragBy(slider, at, 5, [] {
+        const bool ticked = letTimersTick(20);
+        EXPECT_TRUE(ticked);
+        return ticked;
+    });
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     QTest::keyClick(slider, Qt::Key_End);
     clickBox(control<QCheckBox>("planetTexturesCheckBox"));
