@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "../support/file_text.h"
+#include "../support/wait_until.h"
 #include "app_runner.h"
 #include "arena_surface.h"
 
@@ -21,15 +22,42 @@ std::unique_ptr<BrellumArena> showArena(const QString& resourceFolder, int width
     auto arena = std::make_unique<BrellumArena>(nullptr, resourceFolder);
     arena->resize(width, height);
     arena->show();
-    (void)QTest::qWaitForWindowExposed(arena.get());
-    for (int wait = 0; wait < 100 && !arena->surface()->isExposed(); ++wait) {
-        QTest::qWait(10);
+    if (!waitUntil([&arena] { return arena->surface()->isExposed(); })) {
+        ADD_FAILURE() << "the arena's view was never shown";
     }
-    arena->surface()->makeCurrent();
-    // Let the window's back buffer take its final size: a swap has GL look it up.
-    arena->surface()->present();
-    QTest::qWait(20);
+    if (!waitForBackBufferToFit(*arena)) {
+        ADD_FAILURE() << "the view's back buffer never took the view's size";
+    }
     return arena;
+}
+
+bool backBufferFitsView(BrellumArena& arena) {
+    ArenaSurface* surface = arena.surface();
+    surface->makeCurrent();
+    const int width = qRound(surface->width() * surface->devicePixelRatio());
+    const int height = qRound(surface->height() * surface->devicePixelRatio());
+    GLfloat clearColour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    glReadBuffer(GL_BACK);
+    // A read outside the buffer leaves the bytes it was given as they were.
+    const auto cleared = [](int x, int y) {
+        unsigned char rgba[4] = {7, 7, 7, 7};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return rgba[0] == 255 && rgba[1] == 0 && rgba[2] == 255;
+    };
+    return cleared(width - 1, height - 1) && !cleared(width, height - 1) &&
+           !cleared(width - 1, height);
+}
+
+bool waitForBackBufferToFit(BrellumArena& arena) {
+    // A swap has GL look up the window's size.
+    return waitUntil([&arena] {
+        arena.surface()->present();
+        return backBufferFitsView(arena);
+    });
 }
 
 CapturedStderr::CapturedStderr() {
@@ -109,7 +137,7 @@ void ShownWindow::SetUp() {
     window_.reset(loadBrellumWindow(buildResourceFolder(), error));
     ASSERT_NE(window_, nullptr) << error.toStdString();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
     arena_ = arenaOf(window_.get());
     sim_ = arena_->simulation();
 }

@@ -2,6 +2,8 @@
 // Helpers for tests that drive a real arena in a real window.
 #include "BrellumArena.h"
 
+#include "../support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,6 +20,12 @@ QString buildResourceFolder();
 // A shown arena of a given size whose surface is exposed and whose context is current.
 std::unique_ptr<BrellumArena> showArena(const QString& resourceFolder, int width = 400,
                                         int height = 400);
+
+// Whether the view's back buffer is exactly the view's size in device pixels: a window's buffers
+// catch up with its size only after the window system has told GL. Leaves the back buffer cleared.
+bool backBufferFitsView(BrellumArena& arena);
+// Shows the back buffer until it fits the view; false if it never did.
+bool waitForBackBufferToFit(BrellumArena& arena);
 
 // Everything written to standard error while it lives.
 class CapturedStderr {

@@ -1,7 +1,8 @@
 #include "arena_fixture.h"
 #include "arena_surface.h"
 
-#include <QTest>
+#include "../support/wait_until.h"
+
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(FrameLoop, StartingStateAndNoFrameBeforeTheTimerStarts) {
     EXPECT_EQ(sim->sphereArray.size(), 100u);
     EXPECT_EQ(sim->numberOfSpheres, 100);
     EXPECT_EQ(arena->findChild<QTimer*>(), nullptr);
-    QTest::qWait(100);
+    ASSERT_TRUE(letTimersTick(100));
     EXPECT_EQ(arena->framesRun(), 0u);
 }
 
@@ -28,19 +29,21 @@ TEST(FrameLoop, EveryTimerTickRunsExactlyOneFrame) {
     EXPECT_TRUE(renderTimer->isActive());
     unsigned long long ticks = 0;
     QObject::connect(renderTimer, &QTimer::timeout, [&ticks] { ++ticks; });
-    QTest::qWait(300);
-    EXPECT_GT(ticks, 5u);
+    ASSERT_TRUE(waitUntil([&ticks] { return ticks >= 30; })) << ticks << " ticks";
     EXPECT_EQ(arena->framesRun(), ticks);
 }
 
 TEST(FrameLoop, ARepaintRequestAloneRunsNoFrame) {
     const auto arena = showArena(buildResourceFolder());
+    int exposes = 0;
+    QObject::connect(arena->surface(), &ArenaSurface::exposed, [&exposes] { ++exposes; });
     arena->surface()->requestUpdate();
     arena->update();
     arena->repaint();
     arena->hide();
     arena->show();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntil([&exposes] { return exposes > 0; })) << "shown again, never exposed";
+    ASSERT_TRUE(letTimersTick(100));
     EXPECT_EQ(arena->framesRun(), 0u);
 }
 
@@ -80,14 +83,14 @@ TEST(FrameLoop, AFrameOfTenStepsIsTenStepsOneByOne) {
 TEST(FrameLoop, AfterCloseNoFrameRunsAndTheSpheresAreGone) {
     const auto arena = showArena(buildResourceFolder());
     arena->awakeFromNib();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&arena] { return arena->framesRun() > 0; }));
     arena->close(); // the arena is its own top-level window here
     arena->windowWillClose();
     const unsigned long long frames = arena->framesRun();
     EXPECT_TRUE(arena->isClosed());
     EXPECT_EQ(arena->simulation(), nullptr);
     EXPECT_FALSE(arena->findChild<QTimer*>(QStringLiteral("renderTimer"))->isActive());
-    QTest::qWait(100);
+    ASSERT_TRUE(letTimersTick(100));
     arena->drawRect();
     EXPECT_EQ(arena->framesRun(), frames);
 }

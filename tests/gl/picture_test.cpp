@@ -2,7 +2,8 @@
 #include "arena_surface.h"
 #include "trail_drawing.h"
 
-#include <QTest>
+#include "../support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,7 +67,7 @@ TEST_F(Picture, ViewportFollowsTheViewInDevicePixels) {
     EXPECT_EQ(viewport[2], 400);
     EXPECT_EQ(viewport[3], 400);
     arena_->resize(300, 200);
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([this] { return arena_->surface()->size() == QSize(300, 200); }));
     arena_->renderFrame();
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 300);

@@ -1,5 +1,6 @@
 // The real program, started as a user starts it.
 #include "../support/process_run.h"
+#include "../support/wait_until.h"
 #include "scene.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -57,38 +57,83 @@ std::string windowTitle(Display* display, Window window) {
     return title;
 }
 
-// Asks the top-level window of process `pid` whose title starts with `title` to close, as a window
-// manager's close button does.
-bool requestClose(const char* title, long pid) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return false;
-    }
+// The top-level window of process `pid` whose title starts with `title`, or 0.
+Window findWindow(Display* display, const char* title, long pid) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    bool sent = false;
+    Window found = 0;
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count && !sent; ++i) {
+    for (unsigned i = 0; i < count && found == 0; ++i) {
         if (windowTitle(display, children[i]).rfind(title, 0) == 0 &&
             windowPid(display, children[i]) == pid) {
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = children[i];
-            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-            event.xclient.format = 32;
-            event.xclient.data.l[0] =
-                static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-            event.xclient.data.l[1] = CurrentTime;
-            sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
+            found = children[i];
         }
     }
     if (children != nullptr) {
         XFree(children);
     }
+    return found;
+}
+
+// Asks the top-level window of process `pid` whose title starts with `title` to close, as a window
+// manager's close button does. False if there is no such window.
+bool requestClose(const char* title, long pid) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    bool sent = false;
+    if (const Window window = findWindow(display, title, pid); window != 0) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
+    }
     XFlush(display);
     XCloseDisplay(display);
     return sent;
+}
+
+// The top-level window of process `pid` whose title starts with `title`, looked up afresh; 0 while
+// there is none.
+Window windowOf(const char* title, long pid) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return 0;
+    }
+    const Window window = findWindow(display, title, pid);
+    XCloseDisplay(display);
+    return window;
+}
+
+// What that window shows; a null image while there is no such window.
+QImage pictureOf(const char* title, long pid) {
+    const Window window = windowOf(title, pid);
+    return window == 0 ? QImage() : QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+}
+
+// Waits until `brellum` shows its window and the window's picture has changed twice: frames are
+// being drawn. False if the program ends first or the deadline passes.
+bool waitForFramesOnScreen(QProcess& brellum, const char* title) {
+    const long pid = static_cast<long>(brellum.processId());
+    QImage last;
+    int changes = 0;
+    waitUntil([&] {
+        if (brellum.state() != QProcess::Running) {
+            return true;
+        }
+        const QImage now = pictureOf(title, pid);
+        changes += !now.isNull() && !last.isNull() && now != last;
+        last = now;
+        return changes >= 2;
+    });
+    return changes >= 2 && brellum.state() == QProcess::Running;
 }
 
 int litPixels(const QImage& image, QRect area) {
@@ -105,22 +150,35 @@ int litPixels(const QImage& image, QRect area) {
 TEST(Program, RunsShowsTheBoxAndSpheresAndPrintsNothing) {
     QProcess brellum;
     brellum.start(BRELLUM_PATH, {});
-    ASSERT_TRUE(brellum.waitForStarted(5000));
-    QTest::qWait(2000);
-    EXPECT_EQ(brellum.state(), QProcess::Running);
-
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    QDir().mkpath(SCREENSHOT_DIR);
-    screen.save(QString(SCREENSHOT_DIR) + "/program.png");
+    ASSERT_TRUE(brellum.waitForStarted(kPatienceMs));
     // The window opens at the top left of a display without a window manager; its view is
     // mostly black, with the outline and about a hundred spheres.
     const QRect view(0, 0, 700, 700);
-    const int lit = litPixels(screen, view);
+    const auto screen = [&view] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, view.x(), view.y(), view.width(), view.height())
+            .toImage();
+    };
+    const auto drawn = [&view](const QImage& shown) {
+        const int lit = litPixels(shown, view);
+        return lit > 1000 && lit < view.width() * view.height() / 4;
+    };
+    const long pid = static_cast<long>(brellum.processId());
+    EXPECT_TRUE(waitUntil([&] {
+        return brellum.state() != QProcess::Running ||
+               (windowOf("Brellum", pid) != 0 && drawn(screen()));
+    }));
+    EXPECT_EQ(brellum.state(), QProcess::Running);
+
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QDir().mkpath(SCREENSHOT_DIR);
+    shown.save(QString(SCREENSHOT_DIR) + "/program.png");
+    const int lit = litPixels(shown, view);
     EXPECT_GT(lit, 1000) << "too little drawn";
     EXPECT_LT(lit, view.width() * view.height() / 4) << "background not black";
 
     brellum.terminate();
-    brellum.waitForFinished(5000);
+    brellum.waitForFinished(kPatienceMs);
     EXPECT_EQ(brellum.readAllStandardOutput(), QByteArray());
     EXPECT_EQ(brellum.readAllStandardError(), QByteArray());
 }
@@ -129,9 +187,9 @@ TEST(Program, ClosingTheWindowEndsTheProgramCleanly) {
     // Under the sanitizers, a leak or a memory error found at exit fails this test too.
     QProcess brellum;
     brellum.start(BRELLUM_PATH, {});
-    ASSERT_TRUE(brellum.waitForStarted(5000));
-    QTest::qWait(1500);
-    ASSERT_EQ(brellum.state(), QProcess::Running);
+    ASSERT_TRUE(brellum.waitForStarted(kPatienceMs));
+    ASSERT_TRUE(waitForFramesOnScreen(brellum, "Brellum"))
+        << brellum.readAllStandardError().toStdString();
     ASSERT_TRUE(requestClose("Brellum", static_cast<long>(brellum.processId())));
     ASSERT_TRUE(brellum.waitForFinished(20000));
     EXPECT_EQ(brellum.exitStatus(), QProcess::NormalExit);
@@ -149,11 +207,15 @@ TEST(Program, OpensASceneNamedOnTheCommandLine) {
     ASSERT_TRUE(writeFileAtomically(scene.toStdString(), sceneText(sim, std::nullopt), error));
     QProcess brellum;
     brellum.start(BRELLUM_PATH, {scene});
-    ASSERT_TRUE(brellum.waitForStarted(5000));
-    QTest::qWait(1500);
-    ASSERT_EQ(brellum.state(), QProcess::Running) << brellum.readAllStandardError().toStdString();
+    ASSERT_TRUE(brellum.waitForStarted(kPatienceMs));
     // The window is named after the scene.
-    EXPECT_TRUE(requestClose("gathering.json", static_cast<long>(brellum.processId())));
+    bool closed = false;
+    waitUntil([&] {
+        return brellum.state() != QProcess::Running ||
+               (closed = requestClose("gathering.json", static_cast<long>(brellum.processId())));
+    });
+    EXPECT_TRUE(closed) << "no window named after the scene; "
+                        << brellum.readAllStandardError().toStdString();
     if (!brellum.waitForFinished(20000)) {
         brellum.kill();
         brellum.waitForFinished();

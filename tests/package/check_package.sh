@@ -94,8 +94,11 @@ env -u DISPLAY "$root/usr/bin/brellum-sim" --frames 2 --look textured --size 64x
 [[ $("$root/usr/bin/brellum" --version) == "brellum $version" ]] || fail "brellum --version"
 "$root/usr/bin/brellum" > "$scratch/brellum.out" 2>&1 &
 brellum_pid=$!
-for _ in $(seq 50); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"Brellum"' && break
+# Polled up to a deadline far beyond the usual half second: a busy machine only makes it slower.
+deadline=$((SECONDS + 30))
+until xwininfo -root -tree 2>/dev/null | grep -q '"Brellum"'; do
+  kill -0 "$brellum_pid" 2>/dev/null || { cat "$scratch/brellum.out"; fail "the installed brellum ended before it showed a window"; }
+  ((SECONDS < deadline)) || fail "the installed brellum showed no window within 30 s"
   sleep 0.1
 done
 kill -0 "$brellum_pid" 2>/dev/null || { cat "$scratch/brellum.out"; fail "the installed brellum did not stay up"; }

@@ -46,7 +46,7 @@ TEST_F(Picking, AClickPicksEmptySpaceAndEscapeLetGo) {
     click(middle());
     ASSERT_EQ(arena_->selectedSphere(), 0);
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kPatienceMs));
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     EXPECT_EQ(arena_->selectedSphere(), -1) << "Escape lets go";
 }

@@ -34,7 +34,7 @@ TEST_F(Plots, ClosedAtTheStartThenRecordingWhileOpen) {
     }
     EXPECT_EQ(arena_->energyHistory().size(), 0u) << "nothing recorded while closed";
     find<QAction>("actionPlots")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plots_->dock()->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return plots_->dock()->isVisible(); }));
     for (int frame = 0; frame < 7; ++frame) {
         arena_->drawRect();
     }

@@ -5,14 +5,15 @@
 #include "../support/file_text.h"
 #include "../support/same_state.h"
 #include "arena_fixture.h"
+#include "arena_surface.h"
 #include "video_recording.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,7 +44,7 @@ TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
     EXPECT_TRUE(label->isVisible());
     frames(75);
     EXPECT_EQ(label->text(), QStringLiteral("● REC 0:01")); // 75 frames at 60 a second
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the label's place in the layout, asked for when shown
     window_->grab().save(QStringLiteral(SCREENSHOT_DIR "/recording.png"));
     const QImage shown = arena_->grabPicture(); // the last frame, as the screen shows it
     ASSERT_EQ(recording_->stop(), QString());
@@ -74,7 +75,10 @@ TEST_F(VideoRecordingTest, AViewResizedWhileRecordingKeepsTheVideosSize) {
     const int height = arena_->height() & ~1;
     frames(10);
     window_->resize(window_->width() - 151, window_->height() - 97);
-    QTest::qWait(50);
+    // The frames after this are drawn at the view's new size.
+    EXPECT_TRUE(waitUntil([&] {
+        return (arena_->width() & ~1) != width && arena_->surface()->size() == arena_->size();
+    }));
     ASSERT_NE(arena_->width() & ~1, width);
     frames(10);
     ASSERT_EQ(recording_->stop(), QString());

@@ -5,6 +5,7 @@
 #include "window_commands.h"
 
 #include "../support/same_state.h"
+#include "../support/wait_until.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,13 +36,13 @@ TEST_F(WindowCommandsTest, PauseStopsFramesAndStepRunsExactlyOne) {
     QPushButton* step = find<QPushButton>("stepButton");
     EXPECT_FALSE(step->isEnabled());
     arena_->stepFrame(); // not paused: no effect of its own
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([this] { return arena_->framesRun() > 0; })) << "the frames run";
     QTest::mouseClick(find<QPushButton>("pauseButton"), Qt::LeftButton);
     ASSERT_TRUE(arena_->isPaused());
     EXPECT_TRUE(step->isEnabled());
     EXPECT_EQ(find<QPushButton>("pauseButton")->text(), "Resume");
     const unsigned long long frames = arena_->framesRun();
-    QTest::qWait(100);
+    ASSERT_TRUE(letTimersTick(100));
     EXPECT_EQ(arena_->framesRun(), frames);
     QTest::mouseClick(step, Qt::LeftButton);
     EXPECT_EQ(arena_->framesRun(), frames + 1);
@@ -50,13 +51,12 @@ TEST_F(WindowCommandsTest, PauseStopsFramesAndStepRunsExactlyOne) {
     find<QAction>("actionPause")->trigger();
     EXPECT_FALSE(arena_->isPaused());
     EXPECT_FALSE(step->isEnabled());
-    QTest::qWait(50);
-    EXPECT_GT(arena_->framesRun(), frames + 2);
+    EXPECT_TRUE(waitUntil([&] { return arena_->framesRun() > frames + 2; }));
 }
 
 TEST_F(WindowCommandsTest, SpacePressesAFocusedButtonPAndPeriodWorkWhereverTheFocusIs) {
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kPatienceMs));
     auto typeInto = [](const char* key, QWidget* focused) {
         focused->setFocus();
         QTest::keyClick(focused, QKeySequence(QString::fromLatin1(key))[0].key());
@@ -83,7 +83,7 @@ TEST_F(WindowCommandsTest, SpacePressesAFocusedButtonPAndPeriodWorkWhereverTheFo
 }
 
 TEST_F(WindowCommandsTest, ReadoutReportsTheArenasState) {
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([this] { return arena_->framesRun() > 0; })) << "the frames run";
     arena_->setPaused(true);
     commands_->takeReadout();
     for (int frame = 0; frame < 10; ++frame) {
@@ -103,8 +103,9 @@ TEST_F(WindowCommandsTest, ReadoutReportsTheArenasState) {
     EXPECT_GT(readout.interactionMsPerFrame, 0);
     EXPECT_TRUE(readout.text().contains("paused"));
     EXPECT_TRUE(readout.text().contains("100 spheres"));
-    QTest::qWait(300);
-    EXPECT_TRUE(find<QLabel>("statusReadout")->text().contains("paused"));
+    auto* status = find<QLabel>("statusReadout");
+    EXPECT_TRUE(waitUntil([status] { return status->text().contains("paused"); }))
+        << status->text().toStdString();
 }
 
 TEST_F(WindowCommandsTest, ScreenshotHoldsThePictureOfTheView) {
@@ -114,10 +115,10 @@ TEST_F(WindowCommandsTest, ScreenshotHoldsThePictureOfTheView) {
     arena_->setPaused(true);
     isolateSphere(sim, centre, still, 1);
     sim.sphereRadius = 8;
-    // A few frames, so the window's buffers have caught up with its final size.
+    // The window's buffers catch up with its final size before the frames.
+    ASSERT_TRUE(waitForBackBufferToFit(*arena_));
     for (int frame = 0; frame < 3; ++frame) {
         arena_->stepFrame();
-        QTest::qWait(20);
     }
     QTemporaryDir dir;
     const QString path = dir.filePath("shot.png");
@@ -129,6 +130,15 @@ TEST_F(WindowCommandsTest, ScreenshotHoldsThePictureOfTheView) {
     EXPECT_GT(middle.red() + middle.green() + middle.blue(), 60) << "the sphere in the middle";
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, 5), QColor(0, 0, 0)) << "black above the box";
     EXPECT_FALSE(commands_->saveScreenshot(dir.filePath("no/such/folder/shot.png")));
+}
+
+// What the screen shows where the view is, RGB.
+QImage onScreen(BrellumArena& arena) {
+    return arena.surface()
+        ->screen()
+        ->grabWindow(arena.surface()->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB888);
 }
 
 // The frame's own picture as the frame left it in the back buffer, top row first, RGB.
@@ -159,8 +169,8 @@ TEST_F(WindowCommandsTest, TheScreenshotIsTheFramesOwnPictureWhateverCoversTheVi
     cover.setStyleSheet(QStringLiteral("background: white"));
     cover.setGeometry(QRect(arena_->mapToGlobal(QPoint(20, 20)), QSize(300, 300)));
     cover.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover, kPatienceMs));
+    ASSERT_TRUE(waitUntil([&] { return onScreen(*arena_) != frame; })) << "the view not covered";
     QTemporaryDir dir;
     ASSERT_TRUE(commands_->saveScreenshot(dir.filePath("shot.png")));
     EXPECT_EQ(QImage(dir.filePath("shot.png")).convertToFormat(QImage::Format_RGB888), frame);
@@ -176,23 +186,19 @@ TEST_F(WindowCommandsTest, ARepaintWhilePausedShowsTheLastPictureAndChangesNoNum
     QMenu menu;
     menu.addAction(QStringLiteral("something"));
     menu.popup(arena_->mapToGlobal(QPoint(30, 30)));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return onScreen(*arena_) != frame; })) << "the menu never showed";
     menu.close();
-    QTest::qWait(100);
     // What the screen shows where the menu was: the frame again, not the menu's ghost.
-    const QImage onScreen = arena_->surface()
-                                ->screen()
-                                ->grabWindow(arena_->surface()->winId())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB888);
-    EXPECT_EQ(onScreen, frame);
+    EXPECT_TRUE(waitUntil([&] { return onScreen(*arena_) == frame; }));
+    EXPECT_EQ(onScreen(*arena_), frame);
     arena_->redrawLastFrame();
     EXPECT_EQ(arena_->grabPicture(), frame);
     expectSameState(*arena_->simulation(), before);
     EXPECT_EQ(arena_->framesRun(), framesBefore);
     // Resized while paused: the same frame again at the new size, still no frame run.
+    const QSize sizeBefore = arena_->surface()->size();
     window_->resize(window_->width() - 120, window_->height());
-    QTest::qWait(100);
+    EXPECT_TRUE(waitUntil([&] { return arena_->surface()->size() != sizeBefore; }));
     const QImage resized = arena_->grabPicture();
     EXPECT_EQ(resized.size(), arena_->surface()->size() * arena_->surface()->devicePixelRatio());
     EXPECT_NE(resized.size(), frame.size());

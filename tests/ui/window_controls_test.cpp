@@ -94,13 +94,10 @@ TEST_F(WindowControls, CheckBoxesAndTheStopButton) {
 
 TEST_F(WindowControls, KeyboardMnemonicsReachTheControls) {
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kPatienceMs));
     QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
     // A mnemonic presses the check box visibly: the click lands a moment later.
-    for (int wait = 0; wait < 50 && !sim_->chaseSphere; ++wait) {
-        QTest::qWait(10);
-    }
-    EXPECT_TRUE(sim_->chaseSphere);
+    EXPECT_TRUE(waitUntil([this] { return sim_->chaseSphere; }));
     QTest::keyClick(window_.get(), Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(control<QSlider>("sphereCountSlider")->hasFocus());
 }
@@ -117,14 +114,25 @@ QPoint handleCentre(QSlider* slider) {
         .center();
 }
 
-void dragBy(QSlider* slider, QPoint& at, int steps) {
+// Drags the pressed handle `steps` times 4 pixels to the right, letting `between` run after each;
+// stops early where `between` says false.
+void dragBy(QSlider* slider, QPoint& at, int steps, const std::function<bool()>& between) {
     for (int step = 0; step < steps; ++step) {
         at.rx() += 4;
         QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(slider, &move);
-        QTest::qWait(20);
+        if (!between()) {
+            return;
+        }
     }
+}
+
+bool waitForAnotherFrame(BrellumArena& arena) {
+    const unsigned long long frames = arena.framesRun();
+    const bool came = waitUntil([&] { return arena.framesRun() > frames; });
+    EXPECT_TRUE(came) << "no frame came";
+    return came;
 }
 
 TEST_F(WindowControls, FramesGoOnWhileASliderIsDragged) {
@@ -133,7 +141,7 @@ TEST_F(WindowControls, FramesGoOnWhileASliderIsDragged) {
     QPoint at = handleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
     const unsigned long long framesAtPress = arena_->framesRun();
-    dragBy(slider, at, 10);
+    dragBy(slider, at, 10, [this] { return waitForAnotherFrame(*arena_); });
     const unsigned long long framesWhileDragging = arena_->framesRun() - framesAtPress;
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     EXPECT_GT(framesWhileDragging, 5u);
@@ -142,11 +150,11 @@ TEST_F(WindowControls, FramesGoOnWhileASliderIsDragged) {
 
 TEST_F(WindowControls, ClosingTheWindowStopsTheSimulation) {
     arena_->awakeFromNib();
-    QTest::qWait(30);
+    ASSERT_TRUE(waitUntil([this] { return arena_->framesRun() > 0; })) << "the frames run";
     window_->close();
     EXPECT_TRUE(arena_->isClosed());
     const unsigned long long frames = arena_->framesRun();
-    QTest::qWait(50);
+    ASSERT_TRUE(letTimersTick(50));
     EXPECT_EQ(arena_->framesRun(), frames);
     // Controls moved afterwards reach nothing.
     QTest::mouseClick(control<QPushButton>("stopSpheresButton"), Qt::LeftButton);
@@ -159,15 +167,19 @@ TEST_F(WindowControls, ClosingMidDragThenMoreTicksAndActionsIsHarmless) {
     QSlider* slider = control<QSlider>("sphereCountSlider");
     QPoint at = handleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
-    dragBy(slider, at, 3);
+    dragBy(slider, at, 3, [this] { return waitForAnotherFrame(*arena_); });
     window_->close();
     const unsigned long long frames = arena_->framesRun();
-    dragBy(slider, at, 5);
+    dragBy(slider, at, 5, [] {
+        const bool ticked = letTimersTick(20);
+        EXPECT_TRUE(ticked);
+        return ticked;
+    });
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     QTest::keyClick(slider, Qt::Key_End);
     clickBox(control<QCheckBox>("planetTexturesCheckBox"));
     arena_->drawRect();
-    QTest::qWait(50);
+    ASSERT_TRUE(letTimersTick(50));
     EXPECT_TRUE(arena_->isClosed());
     EXPECT_EQ(arena_->simulation(), nullptr);
     EXPECT_EQ(arena_->framesRun(), frames);

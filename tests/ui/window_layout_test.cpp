@@ -7,7 +7,7 @@
 #include "window_layout.h"
 
 #include <QFile>
-#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +27,7 @@ std::unique_ptr<QWidget> loadedWindow() {
 
 TEST_F(ShownWindow, TheLayoutComesBackButNeverTheSimulation) {
     window_->resize(700, 560);
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([this] { return window_->windowHandle()->size() == QSize(700, 560); }));
     arenaOf(window_.get())->simulation()->numberAdjust(12);
     saveWindowLayout(window_.get());
 
