@@ -1,5 +1,7 @@
 #include "scene.h"
 
+#include "classic_numbers.h"
+
 #include "strict_json.h"
 
 #include <cerrno>
@@ -167,6 +169,7 @@ Scene readSceneJson(const json& root) {
 } // namespace
 
 std::optional<Scene> parseScene(const std::string& text, std::string& error) {
+    const ClassicNumbers numbers;
     try {
         return readSceneJson(parseStrictly(text));
     } catch (const strict_json::Refusal& refused) {

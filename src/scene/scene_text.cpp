@@ -1,5 +1,7 @@
 #include "scene.h"
 
+#include "classic_numbers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -53,6 +55,7 @@ ordered_json cLibraryRandomJson(const CLibraryRandom& source) {
 } // namespace
 
 std::string sceneText(const Simulation& sim, const std::optional<SceneView>& view) {
+    const ClassicNumbers numbers;
     ordered_json scene = {
         {"format", sceneFormatName},
         {"version", sceneFormatVersion},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <clocale>
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
@@ -59,6 +60,27 @@ TEST(SceneFile, RoundTripKeepsEveryBit) {
     EXPECT_EQ(scene.view->pitchDegrees, view.pitchDegrees);
     EXPECT_EQ(scene.view->distance, view.distance);
     EXPECT_FALSE(parsed(sceneText(sim, std::nullopt)).view.has_value());
+}
+
+// A desktop whose numbers have a decimal comma (the window runs under the desktop's locale)
+// writes and reads the very same text as the C locale.
+TEST(SceneFile, TheTextIsTheSameUnderADecimalCommaLocale) {
+    const Simulation sim = busyRun(30);
+    const SceneView view{-37.25, 12.5, 143.75};
+    const std::string classic = sceneText(sim, view);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "scripts/install-deps generates de_DE.UTF-8";
+    char sample[16];
+    std::snprintf(sample, sizeof sample, "%.1f", 2.5);
+    EXPECT_STREQ(sample, "2,5") << "the locale really has a decimal comma";
+    const std::string german = sceneText(sim, view);
+    std::string error;
+    const std::optional<Scene> read = parseScene(classic, error);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(german, classic);
+    ASSERT_TRUE(read) << error;
+    expectSameState(read->simulation, sim);
 }
 
 TEST(SceneFile, ResumedRunContinuesAsTheUninterruptedOne) {
