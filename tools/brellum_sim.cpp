@@ -1,4 +1,5 @@
 // brellum-sim: the window's simulation without the window, for numbers rather than pictures.
+#include "field.h"
 #include "kernel_choice.h"
 #include "progress_bar.h"
 #include "run.h"
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -57,6 +59,34 @@ bool runBench(Run& run, long long frames, int threads, const char* kernel,
     return true;
 }
 
+// Floats as the spheres' rows print them: %.9g, or C's %a with --format hex.
+const char* floatFormat(const SimOptions& options) {
+    return options.format == SimOptions::Format::hex ? "%a" : "%.9g";
+}
+
+void printNumbers(const SimOptions& options, std::initializer_list<double> numbers) {
+    for (const double number : numbers) {
+        std::putchar(' ');
+        std::printf(floatFormat(options), number);
+    }
+    std::putchar('\n');
+}
+
+void printEnergy(const Simulation& sim, const SimOptions& options) {
+    const RunEnergies e = energiesOf(sim.sphereArray, sim.fieldAdjuster);
+    std::printf("energy %llu", sim.frame);
+    printNumbers(options, {e.kinetic, e.potential, e.total});
+}
+
+void printProbes(const Simulation& sim, const SimOptions& options) {
+    for (const std::array<double, 3>& point : options.probes) {
+        const FieldAtPoint at = fieldAt(sim.sphereArray, point.data());
+        std::printf("probe");
+        printNumbers(options, {point[0], point[1], point[2], at.field[0], at.field[1], at.field[2],
+                               at.potential});
+    }
+}
+
 bool runAndPrint(Run& run, const SimOptions& options, const FrameRunner& runFrame) {
     const Simulation& sim = run.sim;
     ProgressBar progress(options.frames, options.progress);
@@ -75,12 +105,19 @@ bool runAndPrint(Run& run, const SimOptions& options, const FrameRunner& runFram
         if (periodic && frame != options.frames && csv) {
             printCsvRows(sim);
         }
+        if (periodic && frame != options.frames && options.energy) {
+            printEnergy(sim, options);
+        }
     }
     if (csv) {
         printCsvRows(sim);
     } else if (options.print) {
         printHexRows(sim);
     }
+    if (options.energy) {
+        printEnergy(sim, options);
+    }
+    printProbes(sim, options);
     return true;
 }
 

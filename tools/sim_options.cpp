@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,22 @@ bool parseFinite(const std::string& text) {
     char* end = nullptr;
     const float parsed = std::strtof(text.c_str(), &end);
     return errno != ERANGE && end != text.c_str() && *end == '\0' && std::isfinite(parsed);
+}
+
+// "X,Y,Z": three finite numbers, a point in box coordinates.
+bool parsePoint(const std::string& text, std::array<double, 3>& point) {
+    const char* at = text.c_str();
+    for (std::size_t k = 0; k < 3; ++k) {
+        errno = 0;
+        char* end = nullptr;
+        point[k] = std::strtod(at, &end);
+        if (errno == ERANGE || end == at || !std::isfinite(point[k]) ||
+            *end != (k < 2 ? ',' : '\0')) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return true;
 }
 
 // A check that names what the option accepts: "--spheres: expects a whole number from 1 to
@@ -105,6 +122,17 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     app.add_option("--every", o.every, "also print (and picture) after every K-th frame")
         ->type_name("K")
         ->check(wholeNumber("a whole number of frames, 1 or more", 1, manyFrames));
+    std::vector<std::string> probes;
+    app.add_option("--probe", probes,
+                   "after the last frame, print the field and potential at this point: "
+                   "probe X Y Z Fx Fy Fz V (repeatable)")
+        ->type_name("X,Y,Z")
+        ->check(accepting("a point X,Y,Z of three finite numbers", [](const std::string& text) {
+            std::array<double, 3> point{};
+            return parsePoint(text, point);
+        }));
+    app.add_flag("--energy", o.energy,
+                 "print energy FRAME K U E after every K-th frame (--every) and the last");
     std::string format = "csv";
     app.footer(
         "With --png or --video the spheres are printed only when --format is given.\n"
@@ -185,6 +213,9 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         return line;
     }
     o.format = format == "hex" ? SimOptions::Format::hex : SimOptions::Format::csv;
+    for (const std::string& text : probes) {
+        parsePoint(text, o.probes.emplace_back());
+    }
     o.print = !o.recording() || app.count("--format") > 0;
     // Drawing and encoding need the cores: an interaction thread waiting for its partner
     // would only take time from them.

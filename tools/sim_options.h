@@ -1,7 +1,9 @@
 #pragma once
 // Command line of brellum-sim: the simulation of the window, run without one.
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SimOptions {
     long long frames = 0;
@@ -19,6 +21,9 @@ struct SimOptions {
     std::string load;            // a scene to start from instead of the fresh start
     std::string save;            // where to write the scene after the last frame
     std::optional<float> radius; // radiusAdjuster
+    // Readouts of the field and the energies (see field.h).
+    std::vector<std::array<double, 3>> probes; // printed after the last frame
+    bool energy = false;                       // printed after every K-th frame and the last
 
     // Recording: pictures of the frames, drawn offscreen exactly as the window draws them.
     std::string pngDirectory; // one PNG every `every` frames (every frame when 0)

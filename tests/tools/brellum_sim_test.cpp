@@ -108,6 +108,39 @@ TEST(BrellumSim, BenchPrintsOneSummaryLine) {
         << r.out;
 }
 
+// The readouts: a lone sphere's field and potential at a probe by their closed forms, and the
+// energy lines after every K-th frame and the last, in the chosen format.
+TEST(BrellumSim, ProbesAndEnergiesArePrintedInTheChosenFormat) {
+    const ProcessResult hex =
+        sim("--spheres 1 --frames 0 --format hex --probe 10,20,-30 --probe 1e1,2e1,-3e1");
+    ASSERT_EQ(hex.exitCode, 0) << hex.err;
+    double x = 0, y = 0, z = 0;
+    int charge = 0;
+    ASSERT_EQ(std::sscanf(hex.out.c_str(), "0 %la %la %la %*a %*a %*a %d", &x, &y, &z, &charge), 4)
+        << hex.out;
+    const std::size_t first = hex.out.find("probe ");
+    ASSERT_NE(first, std::string::npos) << hex.out;
+    double p[3], f[3], v = 0;
+    ASSERT_EQ(std::sscanf(hex.out.c_str() + first, "probe %la %la %la %la %la %la %la", &p[0],
+                          &p[1], &p[2], &f[0], &f[1], &f[2], &v),
+              7);
+    const double d[3] = {10 - x, 20 - y, -30 - z};
+    const double r2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    EXPECT_EQ(p[0], 10);
+    EXPECT_NEAR(f[0], charge * d[0] / r2, 1e-15);
+    EXPECT_NEAR(f[2], charge * d[2] / r2, 1e-15);
+    EXPECT_NEAR(v, -charge * 0.5 * std::log(r2), 1e-14);
+    EXPECT_EQ(hex.out.find("probe ", first + 1), hex.out.rfind("probe ")) << "one line a probe";
+
+    const ProcessResult csv = sim("--spheres 5 --frames 5 --every 2 --energy");
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_TRUE(std::regex_search(csv.out, std::regex(R"(\nenergy 2 \S+ \S+ \S+\n)"))) << csv.out;
+    EXPECT_TRUE(std::regex_search(csv.out, std::regex(R"(\nenergy 4 \S+ \S+ \S+\n)")));
+    EXPECT_TRUE(std::regex_search(csv.out, std::regex(R"(\nenergy 5 \S+ \S+ \S+\n$)")));
+    // Without the readouts, the output is as it was.
+    EXPECT_EQ(sim("--spheres 5 --frames 5 --every 2").out.find("energy"), std::string::npos);
+}
+
 TEST(BrellumSim, HelpPrintsUsageAndVersionTheVersion) {
     const ProcessResult help = sim("--help");
     EXPECT_EQ(help.exitCode, 0);
@@ -132,6 +165,8 @@ TEST(BrellumSim, BadInputIsRefusedWithOneLineNamingTheOption) {
         {"--spheres 2.5", "--spheres"},  {"--strength nan", "finite"},
         {"--strength inf", "finite"},    {"--arrow 1e99", "finite"},
         {"--every 0", "--every"},        {"--format xml", "csv or hex"},
+        {"--probe 1,2", "X,Y,Z"},        {"--probe 1,2,3,4", "X,Y,Z"},
+        {"--probe a,b,c", "X,Y,Z"},      {"--probe 1,nan,3", "X,Y,Z"},
         {"--bogus", "--bogus"},          {"--frames 5 extra", "extra"},
         {"--kernel scalar", "--kernel"}, {"--threads 0", "1 to 64"},
         {"--threads 65", "1 to 64"},
