@@ -8,11 +8,13 @@
 #include "plots_panel.h"
 #include "resource_folder.h"
 #include "scene_commands.h"
+#include "translations.h"
 #include "video_recording.h"
 #include "window_commands.h"
 #include "window_layout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QUiLoader>
@@ -55,12 +57,15 @@ bool displayReachable(QByteArray& why) {
     }
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
-        why = "no X display: DISPLAY is not set";
+        why = QCoreApplication::translate("Brellum", "no X display: DISPLAY is not set")
+                  .toLocal8Bit();
         return false;
     }
     Display* connection = XOpenDisplay(nullptr);
     if (connection == nullptr) {
-        why = "cannot open the X display '" + display + "'";
+        why = QCoreApplication::translate("Brellum", "cannot open the X display '%1'")
+                  .arg(QString::fromLocal8Bit(display))
+                  .toLocal8Bit();
         return false;
     }
     XCloseDisplay(connection);
@@ -99,18 +104,23 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     const QString path = resourceFolder + QStringLiteral("/BrellumWindow.ui");
     QFile file(path);
     if (!file.open(QFile::ReadOnly)) {
-        error = QStringLiteral("cannot read the window description %1").arg(path);
+        error = QCoreApplication::translate("Brellum", "cannot read the window description %1")
+                    .arg(path);
         return nullptr;
     }
     BrellumUiLoader loader(resourceFolder);
+    // The .ui's texts go through the translators installed at this point.
+    loader.setTranslationEnabled(true);
     QWidget* window = loader.load(&file);
     if (window == nullptr) {
-        error = QStringLiteral("cannot load %1: %2").arg(path, loader.errorString());
+        error = QCoreApplication::translate("Brellum", "cannot load %1: %2")
+                    .arg(path, loader.errorString());
         return nullptr;
     }
     BrellumArena* arena = arenaOf(window);
     if (arena == nullptr) {
-        error = QStringLiteral("%1 has no BrellumArena named 'arena'").arg(path);
+        error = QCoreApplication::translate("Brellum", "%1 has no BrellumArena named 'arena'")
+                    .arg(path);
     } else if (!arena->startupError().isEmpty()) {
         error = arena->startupError();
     } else {
@@ -141,28 +151,38 @@ int runBrellum(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const BrellumCommandLine line = parseBrellumCommandLine(arguments);
-    if (line.outcome == BrellumCommandLine::Outcome::answered) {
-        std::fputs(qPrintable(line.message), stdout);
-        return 0;
-    }
-    if (line.outcome == BrellumCommandLine::Outcome::refused) {
-        std::fprintf(stderr, "brellum: %s\n", qPrintable(line.message));
-        return 2;
-    }
     initialiseProgram();
-    QByteArray why;
-    if (!displayReachable(why)) {
-        std::fprintf(stderr, "brellum: %s\n", why.constData());
-        return 1;
+    const QString resourceFolder = defaultResourceFolder();
+    BrellumCommandLine line;
+    {
+        // The answers to the command line and the reasons for not starting are in the user's
+        // language too; that takes an application object before the window's.
+        QCoreApplication early(argc, argv);
+        installTranslations(early, resourceFolder);
+        line = parseBrellumCommandLine(arguments);
+        if (line.outcome == BrellumCommandLine::Outcome::answered) {
+            std::fputs(qPrintable(line.message), stdout);
+            return 0;
+        }
+        if (line.outcome == BrellumCommandLine::Outcome::refused) {
+            std::fprintf(stderr, "brellum: %s\n", qPrintable(line.message));
+            return 2;
+        }
+        QByteArray why;
+        if (!displayReachable(why)) {
+            std::fprintf(stderr, "brellum: %s\n", why.constData());
+            return 1;
+        }
     }
     provideRuntimeFolder();
     // Past a file-size limit a save should fail and say so, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // Before the window is loaded: its texts are translated as it is built.
+    installTranslations(app, resourceFolder);
 
     QString error;
-    QWidget* window = loadBrellumWindow(defaultResourceFolder(), error);
+    QWidget* window = loadBrellumWindow(resourceFolder, error);
     if (window == nullptr) {
         std::fprintf(stderr, "brellum: %s\n", qPrintable(error));
         return 1;

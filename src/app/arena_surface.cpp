@@ -2,6 +2,7 @@
 
 #include "gl_headers.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -25,13 +26,14 @@ QString ArenaSurface::createContext() {
     context_ = new QOpenGLContext;
     context_->setFormat(format());
     if (!context_->create()) {
-        return QStringLiteral("cannot create an OpenGL context");
+        return QCoreApplication::translate("Brellum", "cannot create an OpenGL context");
     }
     if (context_->format().profile() == QSurfaceFormat::CoreProfile) {
-        return QStringLiteral("the OpenGL context has no fixed-function pipeline");
+        return QCoreApplication::translate("Brellum",
+                                           "the OpenGL context has no fixed-function pipeline");
     }
     if (!context_->makeCurrent(this)) {
-        return QStringLiteral("cannot make the OpenGL context current");
+        return QCoreApplication::translate("Brellum", "cannot make the OpenGL context current");
     }
     return {};
 }

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -50,7 +52,7 @@ QSet<QString> declaredConnections(const QString& uiPath) {
 
 void showValue(QLabel* label, const QAbstractSlider* slider) {
     const int decimals = slider->property("decimals").toInt();
-    label->setText(QString::number(sliderValue(slider), 'f', decimals));
+    label->setText(QLocale().toString(sliderValue(slider), 'f', decimals)); // "5,0" in German
 }
 
 QLabel* readoutOf(QWidget* window, const QAbstractSlider* slider) {
@@ -66,14 +68,17 @@ QString checkControls(QWidget* window, const QString& uiPath) {
         const QString name = QString::fromLatin1(binding.objectName);
         QObject* control = window->findChild<QObject*>(name);
         if (control == nullptr) {
-            return QStringLiteral("the window has no control named '%1'").arg(name);
+            return QCoreApplication::translate("Brellum", "the window has no control named '%1'")
+                .arg(name);
         }
         if (!control->inherits(binding.className)) {
-            return QStringLiteral("the control '%1' is not a %2").arg(name, binding.className);
+            return QCoreApplication::translate("Brellum", "the control '%1' is not a %2")
+                .arg(name, binding.className);
         }
         const QString wiring = name + QStringLiteral(" arena ") + binding.slot;
         if (!connections.contains(wiring)) {
-            return QStringLiteral("the control '%1' is not connected to the arena's %2")
+            return QCoreApplication::translate(
+                       "Brellum", "the control '%1' is not connected to the arena's %2")
                 .arg(name, binding.slot);
         }
     }

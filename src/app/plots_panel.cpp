@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -33,6 +34,8 @@ constexpr int speedBins = 16;
 
 QChartView* chartView(QChart* chart, QWidget* parent) {
     chart->legend()->hide();
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
@@ -159,7 +162,7 @@ void PlotsPanel::showSpeeds() {
     QStringList labels;
     QList<qreal> values;
     for (std::size_t b = 0; b < histogram.counts.size(); ++b) {
-        labels << QString::number(histogram.binWidth * (static_cast<double>(b) + 0.5), 'g', 2);
+        labels << QLocale().toString(histogram.binWidth * (static_cast<double>(b) + 0.5), 'g', 2);
         values << histogram.counts[b];
     }
     showBars(speedChart_, labels, values, tr("speed, box units per step"));
@@ -169,7 +172,8 @@ void PlotsPanel::showCharges() {
     QStringList labels;
     QList<qreal> values;
     for (const auto& [charge, count] : chargeCounts(arena_->simulation()->sphereArray)) {
-        labels << (charge > 0 ? QStringLiteral("+%1").arg(charge) : QString::number(charge));
+        labels << (charge > 0 ? QLocale().positiveSign() + QLocale().toString(charge)
+                              : QLocale().toString(charge));
         values << count;
     }
     showBars(chargeChart_, labels, values, tr("charge"));

@@ -94,15 +94,13 @@ QString VideoRecording::statusText() const {
         return {};
     }
     const long long seconds = sink_->videoPictures() / sink_->videoSettings()->framesPerSecond;
-    return QStringLiteral("● REC %1:%2")
-        .arg(seconds / 60)
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return tr("● REC %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 void VideoRecording::showState() {
     if (action_ != nullptr) {
         action_->setChecked(sink_ != nullptr);
-        action_->setText(sink_ != nullptr ? tr("Stop &Recording") : tr("&Record Video…"));
+        action_->setText(sink_ != nullptr ? tr("Stop &Video Recording") : tr("Record &Video…"));
     }
     if (label_ != nullptr) {
         label_->setText(statusText());

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,17 +34,20 @@ template <class T> T* find(QWidget* window, const char* name) {
 
 QString StatusReadout::text() const {
     if (spheres == 0) {
-        return QStringLiteral("stopped");
+        return QCoreApplication::translate("StatusReadout", "stopped");
     }
-    QString line = QStringLiteral("%1 frames/s   %5 steps/s   interaction %2 ms/frame   "
-                                  "%3 spheres   kinetic energy %4")
-                       .arg(framesPerSecond, 0, 'f', 0)
-                       .arg(interactionMsPerFrame, 0, 'f', 3)
-                       .arg(spheres)
-                       .arg(kineticEnergy, 0, 'g', 4)
-                       .arg(stepsPerSecond, 0, 'f', 0);
+    // Numbers for people: in the user's locale.
+    const QLocale locale;
+    QString line =
+        QCoreApplication::translate("StatusReadout",
+                                    "%1 frames/s   %2 steps/s   interaction %3 ms/frame   "
+                                    "%Ln spheres   kinetic energy %4",
+                                    nullptr, spheres)
+            .arg(locale.toString(framesPerSecond, 'f', 0), locale.toString(stepsPerSecond, 'f', 0),
+                 locale.toString(interactionMsPerFrame, 'f', 3),
+                 locale.toString(kineticEnergy, 'g', 4));
     if (paused) {
-        line += QStringLiteral("   paused");
+        line += QStringLiteral("   ") + QCoreApplication::translate("StatusReadout", "paused");
     }
     return line;
 }
@@ -166,13 +171,22 @@ void WindowCommands::refreshStatus() {
 QString inspectorText(const Simulation& sim, int index) {
     const QVSphere& s = sim.sphereArray[static_cast<std::size_t>(index)];
     const auto triple = [](double a, double b, double c) {
-        return QStringLiteral("(%1, %2, %3)").arg(a, 0, 'g', 6).arg(b, 0, 'g', 6).arg(c, 0, 'g', 6);
+        // A comma separates the coordinates in English; where it is the decimal mark, a
+        // semicolon does.
+        const QLocale locale;
+        const QString separator = locale.decimalPoint() == QLatin1String(",")
+                                      ? QStringLiteral("; ")
+                                      : QStringLiteral(", ");
+        return QStringLiteral("(%1%4%2%4%3)")
+            .arg(locale.toString(a, 'g', 6), locale.toString(b, 'g', 6), locale.toString(c, 'g', 6),
+                 separator);
     };
     const float* push = sim.push[index];
     return QObject::tr("Sphere %1, charge %2\nposition %3\nmomentum %4\npush %5")
         .arg(index)
-        .arg(s.electricCharge() > 0 ? QStringLiteral("+%1").arg(s.electricCharge())
-                                    : QString::number(s.electricCharge()))
+        .arg(s.electricCharge() > 0
+                 ? QLocale().positiveSign() + QLocale().toString(s.electricCharge())
+                 : QLocale().toString(s.electricCharge()))
         .arg(triple(s.x(), s.y(), s.z()), triple(s.px(), s.py(), s.pz()),
              triple(push[0], push[1], push[2]));
 }

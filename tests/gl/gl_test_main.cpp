@@ -1,7 +1,9 @@
 // Test main for everything that needs a window: a Qt application on the X display, and
 // freeglut, whose shapes the program's own are compared against.
 #include "app_runner.h"
+#include "arena_fixture.h"
 #include "gl_headers.h"
+#include "translations.h"
 
 #include <GL/freeglut.h>
 
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
     const QTemporaryDir state;
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The tests read the window's English texts and numbers whatever the locale they run in;
+    // the English plural forms are installed as the program installs them.
+    QLocale::setDefault(QLocale::c());
+    installTranslations(app, buildResourceFolder(), QLocale::c());
     glutInit(&argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -242,27 +242,36 @@ TEST(Program, WithoutADisplayItSaysSoAndExits) {
 
 TEST(Program, HelpVersionAndBadArgumentsNeedNoDisplay) {
     struct Case {
+        const char* locale;
         const char* args;
         int exitCode;
         const char* out; // found in standard output
         const char* err; // found in the one line on standard error
     };
     const Case cases[] = {
-        {"--help", 0, "Usage: brellum [options] [scene]", nullptr},
-        {"--version", 0, "brellum " BRELLUM_VERSION, nullptr},
-        {"--bogus", 2, nullptr, "bogus"},
-        {"one two", 2, nullptr, "one"},
+        {"C", "--help", 0, "Usage: brellum [options] [scene]", nullptr},
+        {"C", "--version", 0, "brellum " BRELLUM_VERSION, nullptr},
+        {"C", "--bogus", 2, nullptr, "bogus"},
+        {"C", "one two", 2, nullptr, "one"},
+        // In the user's language, Qt's words and Brellum's alike.
+        {"de_DE.UTF-8", "--help", 0, "Aufruf: brellum [Optionen] [Szene]", nullptr},
+        {"de_DE.UTF-8", "--help", 0, "Diese Hilfe anzeigen und beenden.", nullptr},
+        {"de_DE.UTF-8", "--version", 0, "brellum " BRELLUM_VERSION, nullptr},
+        {"de_DE.UTF-8", "one two", 2, nullptr, "unerwartetes Argument „two“"},
+        {"de_DE.UTF-8", "", 1, nullptr, "kein X-Display"},
     };
     for (const Case& c : cases) {
-        const ProcessResult r = runCommand(std::string("DISPLAY= ") + BRELLUM_PATH + " " + c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+        const std::string line =
+            std::string("DISPLAY= LC_ALL=") + c.locale + " " + BRELLUM_PATH + " " + c.args;
+        const ProcessResult r = runCommand(line);
+        EXPECT_EQ(r.exitCode, c.exitCode) << line;
         if (c.out != nullptr) {
-            EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
-            EXPECT_EQ(r.err, "") << c.args;
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << line << ": " << r.out;
+            EXPECT_EQ(r.err, "") << line;
         } else {
-            EXPECT_EQ(r.out, "") << c.args;
-            EXPECT_EQ(countLines(r.err), 1u) << c.args << ": " << r.err;
-            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+            EXPECT_EQ(r.out, "") << line;
+            EXPECT_EQ(countLines(r.err), 1u) << line << ": " << r.err;
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << line << ": " << r.err;
         }
     }
 }

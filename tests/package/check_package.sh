@@ -29,6 +29,8 @@ done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for file in usr/bin/brellum usr/bin/brellum-sim usr/share/brellum/BrellumWindow.ui \
             usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg \
+            usr/share/brellum/brellum_de.qm usr/share/brellum/brellum_fr.qm \
+            usr/share/brellum/brellum_es.qm usr/share/brellum/brellum_en.qm \
             usr/share/doc/brellum/copyright usr/share/doc/brellum/changelog.gz \
             usr/share/doc/brellum/CREDITS.md \
             usr/share/applications/brellum.desktop usr/share/icons/hicolor/scalable/apps/brellum.svg \
@@ -92,6 +94,11 @@ env -u DISPLAY "$root/usr/bin/brellum-sim" --frames 2 --look textured --size 64x
   fail "the installed brellum-sim draws no pictures without a display"
 [[ -s $scratch/pictures/frame-000002.png ]] || fail "the installed brellum-sim wrote no PNG"
 [[ $("$root/usr/bin/brellum" --version) == "brellum $version" ]] || fail "brellum --version"
+# The installed translations are found beside the .ui, Qt's own in Qt's folder.
+german_help=$(LC_ALL=de_DE.UTF-8 "$root/usr/bin/brellum" --help)
+grep -q "Diese Hilfe anzeigen und beenden" <<<"$german_help" ||
+  fail "the installed brellum does not speak German: $german_help"
+grep -q "^Aufruf: brellum " <<<"$german_help" || fail "Qt's German is not loaded: $german_help"
 "$root/usr/bin/brellum" > "$scratch/brellum.out" 2>&1 &
 brellum_pid=$!
 # Polled up to a deadline far beyond the usual half second: a busy machine only makes it slower.
@@ -107,7 +114,9 @@ kill "$brellum_pid"
 wait "$brellum_pid" 2>/dev/null || true
 [[ ! -s "$scratch/brellum.out" ]] || { cat "$scratch/brellum.out"; fail "brellum wrote to its output (missing resources?)"; }
 
-# Every option of --help is in the manual page.
+# Every option of --help is in the manual page, which is in English whatever the build's locale.
+zcat "$root/usr/share/man/man1/brellum.1.gz" | grep -q "Show this help and exit" ||
+  fail "man brellum is not in English"
 for program in brellum brellum-sim; do
   page=$(zcat "$root/usr/share/man/man1/$program.1.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
   for option in $(DISPLAY= "$root/usr/bin/$program" --help | grep -o -E -- '--[a-z][a-z-]*' | sort -u); do

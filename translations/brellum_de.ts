@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Brellum</name>
+    <message>
+        <source>no X display: DISPLAY is not set</source>
+        <translation>kein X-Display: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;</source>
+        <translation>das X-Display „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read the window description %1</source>
+        <translation>die Fensterbeschreibung %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>%1 lässt sich nicht laden: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no BrellumArena named &apos;arena&apos;</source>
+        <translation>%1 enthält keine BrellumArena namens „arena“</translation>
+    </message>
+    <message>
+        <source>cannot create an OpenGL context</source>
+        <translation>es lässt sich kein OpenGL-Kontext anlegen</translation>
+    </message>
+    <message>
+        <source>the OpenGL context has no fixed-function pipeline</source>
+        <translation>der OpenGL-Kontext hat keine Fixed-Function-Pipeline</translation>
+    </message>
+    <message>
+        <source>cannot make the OpenGL context current</source>
+        <translation>der OpenGL-Kontext lässt sich nicht aktivieren</translation>
+    </message>
+    <message>
+        <source>the window has no control named &apos;%1&apos;</source>
+        <translation>das Fenster hat kein Bedienelement namens „%1“</translation>
+    </message>
+    <message>
+        <source>the control &apos;%1&apos; is not a %2</source>
+        <translation>das Bedienelement „%1“ ist kein %2</translation>
+    </message>
+    <message>
+        <source>the control &apos;%1&apos; is not connected to the arena&apos;s %2</source>
+        <translation>das Bedienelement „%1“ ist nicht mit %2 der Arena verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>BrellumCommandLine</name>
+    <message>
+        <source>Brellum: up to 300 charged spheres in a box, simulated and drawn in 3D.</source>
+        <translation>Brellum: bis zu 300 geladene Kugeln in einem Kasten, simuliert und in 3D dargestellt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>A saved scene to open instead of the fresh start.</source>
+        <translation>Eine gespeicherte Szene, die statt des frischen Starts geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[scene]</source>
+        <translation>[Szene]</translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: one scene at most (try --help)</source>
+        <translation>unerwartetes Argument „%1“: höchstens eine Szene (siehe --help)</translation>
+    </message>
+</context>
+<context>
+    <name>BrellumWindow</name>
+    <message>
+        <source>&amp;Arrow length</source>
+        <translation>Pfeil&amp;länge</translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <source>Length of the arrows that show each sphere&apos;s push (0 to 20). Does not change the physics. (Alt+A)</source>
+        <translation>Länge der Pfeile, die die Kraft auf jede Kugel zeigen (0 bis 20). Ändert die Physik nicht. (Alt+L)</translation>
+    </message>
+    <message>
+        <source>Interaction &amp;strength</source>
+        <translation>Wechselwirkungs&amp;stärke</translation>
+    </message>
+    <message>
+        <source>How strongly the spheres push and pull each other (0 to 100). 0 switches the interaction off. (Alt+S)</source>
+        <translation>Wie stark sich die Kugeln abstoßen und anziehen (0 bis 100). 0 schaltet die Wechselwirkung ab. (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Sphere &amp;radius</source>
+        <translation>Kugel&amp;radius</translation>
+    </message>
+    <message>
+        <source>Radius with which every sphere is drawn (0.1 to 5). Does not change the physics. (Alt+R)</source>
+        <translation>Radius, mit dem jede Kugel gezeichnet wird (0,1 bis 5). Ändert die Physik nicht. (Alt+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Number of spheres</source>
+        <translation>An&amp;zahl der Kugeln</translation>
+    </message>
+    <message>
+        <source>How many spheres are in the box (1 to 300). New spheres are added at the end; lowering the count removes the newest. (Alt+N)</source>
+        <translation>Wie viele Kugeln im Kasten sind (1 bis 300). Neue Kugeln kommen hinten hinzu; eine kleinere Anzahl entfernt die neuesten. (Alt+Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Chase camera</source>
+        <translation>&amp;Verfolgerkamera</translation>
+    </message>
+    <message>
+        <source>Glide to a randomly chosen sphere and follow it from behind; switch off to glide back home. (Alt+C)</source>
+        <translation>Zu einer zufällig gewählten Kugel gleiten und ihr von hinten folgen; ausschalten, um zur Startansicht zurückzugleiten. (Alt+V)</translation>
+    </message>
+    <message>
+        <source>&amp;Planet textures</source>
+        <translation>&amp;Planetentexturen</translation>
+    </message>
+    <message>
+        <source>Wrap positive spheres in Uranus and all others in Mars, instead of solid and wire-frame shapes. (Alt+P)</source>
+        <translation>Positive Kugeln mit Uranus und alle anderen mit Mars überziehen, statt sie als Vollkörper und Drahtgitter zu zeichnen. (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Steps per fra&amp;me</source>
+        <translation>Schritte pro &amp;Bild</translation>
+    </message>
+    <message>
+        <source>Physics steps in each frame drawn: the simulation runs faster than the picture can be drawn. 1 is one step per frame, as the simulation is written. (Alt+M)</source>
+        <translation>Physikalische Zeitschritte je gezeichnetem Bild: Die Simulation läuft schneller, als das Bild gezeichnet werden kann. 1 ist ein Schritt pro Bild, wie die Simulation geschrieben ist. (Alt+B)</translation>
+    </message>
+    <message>
+        <source>&amp;Trails</source>
+        <translation>Sp&amp;uren</translation>
+    </message>
+    <message>
+        <source>Draw a line through every sphere&apos;s recent positions, in a colour of its own, fading with age. (Alt+T)</source>
+        <translation>Eine Linie durch die letzten Positionen jeder Kugel ziehen, in einer eigenen Farbe, die mit dem Alter verblasst. (Alt+U)</translation>
+    </message>
+    <message>
+        <source> positions</source>
+        <translation> Positionen</translation>
+    </message>
+    <message>
+        <source>How many recent positions each trail keeps (10 to 1000)</source>
+        <translation>Wie viele der letzten Positionen jede Spur behält (10 bis 1000)</translation>
+    </message>
+    <message>
+        <source>St&amp;op all spheres</source>
+        <translation>Alle Kugeln st&amp;oppen</translation>
+    </message>
+    <message>
+        <source>Set every sphere&apos;s momentum to zero; the interaction starts them moving again. (Alt+O)</source>
+        <translation>Den Impuls jeder Kugel auf null setzen; die Wechselwirkung setzt sie wieder in Bewegung. (Alt+O)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop the simulation where it is, or let it run on (Space, or P wherever the focus is)</source>
+        <translation>Die Simulation an Ort und Stelle anhalten oder weiterlaufen lassen (Leertaste, oder P, wo immer der Fokus ist)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Run exactly one frame while paused (.)</source>
+        <translation>Während der Pause genau ein Bild weiterrechnen (.)</translation>
+    </message>
+    <message>
+        <source>Picked sphere</source>
+        <translation>Gewählte Kugel</translation>
+    </message>
+    <message>
+        <source>Click a sphere in the view to pick it.</source>
+        <translation>Klicken Sie in der Ansicht auf eine Kugel, um sie zu wählen.</translation>
+    </message>
+    <message>
+        <source>Chase pic&amp;ked sphere</source>
+        <translation>&amp;Gewählte Kugel verfolgen</translation>
+    </message>
+    <message>
+        <source>Glide to the picked sphere and follow it, as the chase camera does, without a random pick (Alt+K). Escape lets the sphere go.</source>
+        <translation>Zur gewählten Kugel gleiten und ihr folgen wie die Verfolgerkamera, ohne zufällige Wahl (Alt+G). Esc gibt die Kugel wieder frei.</translation>
+    </message>
+    <message>
+        <source>Click a sphere to pick it; drag the view to orbit, scroll to zoom, double-click for the home view.</source>
+        <translation>Kugel anklicken, um sie zu wählen; Ansicht ziehen, um sie zu drehen, scrollen zum Zoomen, Doppelklick für die Startansicht.</translation>
+    </message>
+    <message>
+        <source>Planet maps courtesy NASA/JPL-Caltech.</source>
+        <translation>Planetenkarten mit freundlicher Genehmigung von NASA/JPL-Caltech.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Open Scene…</source>
+        <translation>Szene &amp;öffnen…</translation>
+    </message>
+    <message>
+        <source>Open a saved scene; it goes on exactly where it was saved (Ctrl+O)</source>
+        <translation>Eine gespeicherte Szene öffnen; sie läuft genau dort weiter, wo sie gespeichert wurde (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;ene…</source>
+        <translation>Szene &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save everything that decides what happens next (Ctrl+Shift+S)</source>
+        <translation>Alles speichern, was über den weiteren Verlauf entscheidet (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>&amp;Neu starten</translation>
+    </message>
+    <message>
+        <source>Back to exactly what a freshly started Brellum shows (Ctrl+R)</source>
+        <translation>Zurück zu genau dem, was ein frisch gestartetes Brellum zeigt (Strg+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Screenshot…</source>
+        <translation>Bildschirm&amp;foto speichern…</translation>
+    </message>
+    <message>
+        <source>Record the view, one video frame per simulation frame; choose it again to stop and finish the file (Ctrl+Shift+R)</source>
+        <translation>Die Ansicht aufnehmen, ein Videobild je Simulationsbild; erneut wählen, um die Aufnahme zu beenden und die Datei abzuschließen (Strg+Umschalt+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep One Frame</source>
+        <translation>Ein Bild &amp;weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Home View</source>
+        <translation>&amp;Startansicht</translation>
+    </message>
+    <message>
+        <source>&amp;About Brellum</source>
+        <translation>Ü&amp;ber Brellum</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Record &amp;Video…</source>
+        <translation>&amp;Video aufnehmen…</translation>
+    </message>
+</context>
+<context>
+    <name>CrashRecovery</name>
+    <message>
+        <source>Restore Run</source>
+        <translation>Lauf wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Brellum did not close normally. Restore the run it kept at %1?</source>
+        <translation>Brellum wurde nicht normal beendet. Den am %1 gesicherten Lauf wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>PlotsPanel</name>
+    <message>
+        <source>Plots</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>kinetic energy</source>
+        <translation>kinetische Energie</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Geschwindigkeiten</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Ladungen</translation>
+    </message>
+    <message>
+        <source>Save Data as CSV…</source>
+        <translation>Daten als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>speed, box units per step</source>
+        <translation>Geschwindigkeit, Kasteneinheiten pro Schritt</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>The plot&apos;s data could not be saved to %1: %2. Any file that was there is unchanged.</source>
+        <translation>Die Daten des Diagramms ließen sich nicht in %1 speichern: %2. Eine dort vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Save Plot Data</source>
+        <translation>Diagrammdaten speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>spheres</source>
+        <translation>Kugeln</translation>
+    </message>
+    <message>
+        <source>Sphere %1, charge %2
+position %3
+momentum %4
+push %5</source>
+        <translation>Kugel %1, Ladung %2
+Ort %3
+Impuls %4
+Kraft %5</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Brellum %1&lt;/h3&gt;&lt;p&gt;Up to 300 charged spheres in a box, simulated and drawn in 3D, exactly and in real time.&lt;/p&gt;&lt;p&gt;Planet maps of Uranus and Mars: Courtesy NASA/JPL-Caltech.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Brellum %1&lt;/h3&gt;&lt;p&gt;Bis zu 300 geladene Kugeln in einem Kasten, exakt und in Echtzeit simuliert und in 3D dargestellt.&lt;/p&gt;&lt;p&gt;Planetenkarten von Uranus und Mars: mit freundlicher Genehmigung von NASA/JPL-Caltech.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SceneCommands</name>
+    <message>
+        <source>The window is closed.</source>
+        <translation>Das Fenster ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the scene %1</source>
+        <translation>Die Szene lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The scene could not be saved to %1: %2. Any file that was there is unchanged.</source>
+        <translation>Die Szene ließ sich nicht in %1 speichern: %2. Eine dort vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>No recent scenes</source>
+        <translation>Keine zuletzt geöffneten Szenen</translation>
+    </message>
+    <message>
+        <source>%1 — Brellum</source>
+        <translation>%1 — Brellum</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Szene öffnen</translation>
+    </message>
+    <message>
+        <source>Brellum scenes (*.json);;All files (*)</source>
+        <translation>Brellum-Szenen (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Scene</source>
+        <translation>Szene speichern</translation>
+    </message>
+    <message>
+        <source>Brellum scenes (*.json)</source>
+        <translation>Brellum-Szenen (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>StatusReadout</name>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   kinetic energy %4</source>
+        <translation>
+            <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugel   kinetische Energie %4</numerusform>
+            <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugeln   kinetische Energie %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecording</name>
+    <message>
+        <source>A video is being recorded already.</source>
+        <translation>Es wird bereits ein Video aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The window is closed.</source>
+        <translation>Das Fenster ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Cannot record %1</source>
+        <translation>Aufnahme nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be finished: %1</source>
+        <translation>Das Video ließ sich nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The simulation goes on.</source>
+        <translation>Aufnahme abgebrochen: %1. Die Simulation läuft weiter.</translation>
+    </message>
+    <message>
+        <source>● REC %1:%2</source>
+        <translation>● AUFN %1:%2</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4);;Animated WebP pictures (*.webp)</source>
+        <translation>MP4-Videos (*.mp4);;Animierte WebP-Bilder (*.webp)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Video Recording</source>
+        <translation>&amp;Videoaufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Record &amp;Video…</source>
+        <translation>&amp;Video aufnehmen…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Let the Picked Sphere Go</source>
+        <translation>Gewählte Kugel freigeben</translation>
+    </message>
+    <message>
+        <source>Click a sphere in the view to pick it.</source>
+        <translation>Klicken Sie in der Ansicht auf eine Kugel, um sie zu wählen.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save Screenshot</source>
+        <translation>Bildschirmfoto speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be written to %1.</source>
+        <translation>Das Bildschirmfoto ließ sich nicht nach %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>About Brellum</source>
+        <translation>Über Brellum</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&lt;table cellpadding=3&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause or resume (presses a focused button)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause or resume, wherever the focus is&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;one frame, while paused&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;home view (also: double-click the view)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save a screenshot&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Shift+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;record a video; again to stop&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+A, Alt+S, Alt+R, Alt+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrow length, interaction strength, sphere radius, number of spheres (then the arrow keys)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase camera, planet textures&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop all spheres&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Drag, wheel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;orbit and zoom the home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pick a sphere (Escape lets it go)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+K&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase the picked sphere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steps per frame&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;trails&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this list&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellpadding=3&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Leertaste&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pause oder weiter (drückt eine Schaltfläche mit Fokus)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pause oder weiter, wo immer der Fokus ist&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ein Bild weiter, während der Pause&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Startansicht (auch: Doppelklick in die Ansicht)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Bildschirmfoto speichern&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+Umschalt+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Video aufnehmen; erneut zum Beenden&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;beenden&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+L, Alt+S, Alt+R, Alt+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pfeillänge, Wechselwirkungsstärke, Kugelradius, Anzahl der Kugeln (dann die Pfeiltasten)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+V, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Verfolgerkamera, Planetentexturen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;alle Kugeln stoppen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ziehen, Mausrad&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Startansicht drehen und zoomen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Klick&lt;/b&gt;&lt;/td&gt;&lt;td&gt;eine Kugel wählen (Esc gibt sie frei)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;der gewählten Kugel folgen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Schritte pro Bild&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+U&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Spuren&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;diese Liste&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+</context>
+</TS>

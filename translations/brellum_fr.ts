@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Brellum</name>
+    <message>
+        <source>no X display: DISPLAY is not set</source>
+        <translation>pas d’affichage X&#xa0;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;</source>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot read the window description %1</source>
+        <translation>impossible de lire la description de la fenêtre %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>impossible de charger %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no BrellumArena named &apos;arena&apos;</source>
+        <translation>%1 ne contient pas de BrellumArena nommée «&#xa0;arena&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot create an OpenGL context</source>
+        <translation>impossible de créer un contexte OpenGL</translation>
+    </message>
+    <message>
+        <source>the OpenGL context has no fixed-function pipeline</source>
+        <translation>le contexte OpenGL n’a pas de pipeline fixe</translation>
+    </message>
+    <message>
+        <source>cannot make the OpenGL context current</source>
+        <translation>impossible de rendre le contexte OpenGL courant</translation>
+    </message>
+    <message>
+        <source>the window has no control named &apos;%1&apos;</source>
+        <translation>la fenêtre n’a pas de contrôle nommé «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the control &apos;%1&apos; is not a %2</source>
+        <translation>le contrôle «&#xa0;%1&#xa0;» n’est pas un %2</translation>
+    </message>
+    <message>
+        <source>the control &apos;%1&apos; is not connected to the arena&apos;s %2</source>
+        <translation>le contrôle «&#xa0;%1&#xa0;» n’est pas relié à %2 de l’arène</translation>
+    </message>
+</context>
+<context>
+    <name>BrellumCommandLine</name>
+    <message>
+        <source>Brellum: up to 300 charged spheres in a box, simulated and drawn in 3D.</source>
+        <translation>Brellum&#xa0;: jusqu’à 300 sphères chargées dans une boîte, simulées et dessinées en 3D.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>A saved scene to open instead of the fresh start.</source>
+        <translation>Une scène enregistrée à ouvrir au lieu d’un nouveau départ.</translation>
+    </message>
+    <message>
+        <source>[scene]</source>
+        <translation>[scène]</translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (voir --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: one scene at most (try --help)</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;: une scène au plus (voir --help)</translation>
+    </message>
+</context>
+<context>
+    <name>BrellumWindow</name>
+    <message>
+        <source>&amp;Arrow length</source>
+        <translation>&amp;Longueur des flèches</translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation>Valeur actuelle</translation>
+    </message>
+    <message>
+        <source>Length of the arrows that show each sphere&apos;s push (0 to 20). Does not change the physics. (Alt+A)</source>
+        <translation>Longueur des flèches qui montrent la force subie par chaque sphère (0 à 20). Ne change pas la physique. (Alt+L)</translation>
+    </message>
+    <message>
+        <source>Interaction &amp;strength</source>
+        <translation>Intensité de l’interactio&amp;n</translation>
+    </message>
+    <message>
+        <source>How strongly the spheres push and pull each other (0 to 100). 0 switches the interaction off. (Alt+S)</source>
+        <translation>Force avec laquelle les sphères se repoussent et s’attirent (0 à 100). 0 coupe l’interaction. (Alt+N)</translation>
+    </message>
+    <message>
+        <source>Sphere &amp;radius</source>
+        <translation>&amp;Rayon des sphères</translation>
+    </message>
+    <message>
+        <source>Radius with which every sphere is drawn (0.1 to 5). Does not change the physics. (Alt+R)</source>
+        <translation>Rayon avec lequel chaque sphère est dessinée (0,1 à 5). Ne change pas la physique. (Alt+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Number of spheres</source>
+        <translation>Nom&amp;bre de sphères</translation>
+    </message>
+    <message>
+        <source>How many spheres are in the box (1 to 300). New spheres are added at the end; lowering the count removes the newest. (Alt+N)</source>
+        <translation>Nombre de sphères dans la boîte (1 à 300). Les nouvelles sphères s’ajoutent à la fin&#xa0;; réduire le nombre retire les plus récentes. (Alt+B)</translation>
+    </message>
+    <message>
+        <source>&amp;Chase camera</source>
+        <translation>&amp;Caméra de poursuite</translation>
+    </message>
+    <message>
+        <source>Glide to a randomly chosen sphere and follow it from behind; switch off to glide back home. (Alt+C)</source>
+        <translation>Glisser vers une sphère choisie au hasard et la suivre par l’arrière&#xa0;; désactiver pour revenir à la vue initiale. (Alt+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Planet textures</source>
+        <translation>Textures &amp;planétaires</translation>
+    </message>
+    <message>
+        <source>Wrap positive spheres in Uranus and all others in Mars, instead of solid and wire-frame shapes. (Alt+P)</source>
+        <translation>Habiller les sphères positives d’Uranus et toutes les autres de Mars, au lieu de formes pleines et filaires. (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Steps per fra&amp;me</source>
+        <translation>Pas par i&amp;mage</translation>
+    </message>
+    <message>
+        <source>Physics steps in each frame drawn: the simulation runs faster than the picture can be drawn. 1 is one step per frame, as the simulation is written. (Alt+M)</source>
+        <translation>Pas de temps physiques par image dessinée&#xa0;: la simulation avance plus vite que l’image ne peut être dessinée. 1 correspond à un pas par image, comme la simulation est écrite. (Alt+M)</translation>
+    </message>
+    <message>
+        <source>&amp;Trails</source>
+        <translation>&amp;Traînées</translation>
+    </message>
+    <message>
+        <source>Draw a line through every sphere&apos;s recent positions, in a colour of its own, fading with age. (Alt+T)</source>
+        <translation>Tracer une ligne par les positions récentes de chaque sphère, dans une couleur propre, qui s’estompe avec l’âge. (Alt+T)</translation>
+    </message>
+    <message>
+        <source> positions</source>
+        <translation> positions</translation>
+    </message>
+    <message>
+        <source>How many recent positions each trail keeps (10 to 1000)</source>
+        <translation>Nombre de positions récentes que garde chaque traînée (10 à 1000)</translation>
+    </message>
+    <message>
+        <source>St&amp;op all spheres</source>
+        <translation>Arrêter t&amp;outes les sphères</translation>
+    </message>
+    <message>
+        <source>Set every sphere&apos;s momentum to zero; the interaction starts them moving again. (Alt+O)</source>
+        <translation>Mettre à zéro la quantité de mouvement de chaque sphère&#xa0;; l’interaction les remet en mouvement. (Alt+O)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop the simulation where it is, or let it run on (Space, or P wherever the focus is)</source>
+        <translation>Arrêter la simulation là où elle en est, ou la laisser continuer (Espace, ou P où que soit le focus)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Run exactly one frame while paused (.)</source>
+        <translation>Calculer exactement une image pendant la pause (.)</translation>
+    </message>
+    <message>
+        <source>Picked sphere</source>
+        <translation>Sphère sélectionnée</translation>
+    </message>
+    <message>
+        <source>Click a sphere in the view to pick it.</source>
+        <translation>Cliquez sur une sphère dans la vue pour la sélectionner.</translation>
+    </message>
+    <message>
+        <source>Chase pic&amp;ked sphere</source>
+        <translation>Poursuivre la sphère &amp;sélectionnée</translation>
+    </message>
+    <message>
+        <source>Glide to the picked sphere and follow it, as the chase camera does, without a random pick (Alt+K). Escape lets the sphere go.</source>
+        <translation>Glisser vers la sphère sélectionnée et la suivre, comme la caméra de poursuite, sans choix au hasard (Alt+S). Échap libère la sphère.</translation>
+    </message>
+    <message>
+        <source>Click a sphere to pick it; drag the view to orbit, scroll to zoom, double-click for the home view.</source>
+        <translation>Cliquez sur une sphère pour la sélectionner&#xa0;; faites glisser la vue pour tourner autour, la molette pour zoomer, double-cliquez pour la vue initiale.</translation>
+    </message>
+    <message>
+        <source>Planet maps courtesy NASA/JPL-Caltech.</source>
+        <translation>Cartes des planètes&#xa0;: avec l’aimable autorisation de NASA/JPL-Caltech.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Scènes &amp;récentes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Open Scene…</source>
+        <translation>&amp;Ouvrir une scène…</translation>
+    </message>
+    <message>
+        <source>Open a saved scene; it goes on exactly where it was saved (Ctrl+O)</source>
+        <translation>Ouvrir une scène enregistrée&#xa0;; elle reprend exactement là où elle a été enregistrée (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;ene…</source>
+        <translation>&amp;Enregistrer la scène…</translation>
+    </message>
+    <message>
+        <source>Save everything that decides what happens next (Ctrl+Shift+S)</source>
+        <translation>Enregistrer tout ce qui détermine la suite (Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Re&amp;commencer</translation>
+    </message>
+    <message>
+        <source>Back to exactly what a freshly started Brellum shows (Ctrl+R)</source>
+        <translation>Revenir exactement à ce que montre Brellum au démarrage (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Screenshot…</source>
+        <translation>Enregistrer une capture d’écra&amp;n…</translation>
+    </message>
+    <message>
+        <source>Record the view, one video frame per simulation frame; choose it again to stop and finish the file (Ctrl+Shift+R)</source>
+        <translation>Enregistrer la vue, une image vidéo par image de simulation&#xa0;; choisir à nouveau pour arrêter et terminer le fichier (Ctrl+Maj+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep One Frame</source>
+        <translation>Avancer d’une &amp;image</translation>
+    </message>
+    <message>
+        <source>&amp;Home View</source>
+        <translation>&amp;Vue initiale</translation>
+    </message>
+    <message>
+        <source>&amp;About Brellum</source>
+        <translation>À &amp;propos de Brellum</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Record &amp;Video…</source>
+        <translation>Enregistrer une &amp;vidéo…</translation>
+    </message>
+</context>
+<context>
+    <name>CrashRecovery</name>
+    <message>
+        <source>Restore Run</source>
+        <translation>Restaurer la simulation</translation>
+    </message>
+    <message>
+        <source>Brellum did not close normally. Restore the run it kept at %1?</source>
+        <translation>Brellum ne s’est pas fermé normalement. Restaurer la simulation conservée le %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>PlotsPanel</name>
+    <message>
+        <source>Plots</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>kinetic energy</source>
+        <translation>énergie cinétique</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Vitesses</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Save Data as CSV…</source>
+        <translation>Enregistrer les données en CSV…</translation>
+    </message>
+    <message>
+        <source>speed, box units per step</source>
+        <translation>vitesse, unités de boîte par pas</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>The plot&apos;s data could not be saved to %1: %2. Any file that was there is unchanged.</source>
+        <translation>Les données du graphique n’ont pas pu être enregistrées dans %1&#xa0;: %2. Un fichier qui s’y trouvait est inchangé.</translation>
+    </message>
+    <message>
+        <source>Save Plot Data</source>
+        <translation>Enregistrer les données du graphique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>spheres</source>
+        <translation>sphères</translation>
+    </message>
+    <message>
+        <source>Sphere %1, charge %2
+position %3
+momentum %4
+push %5</source>
+        <translation>Sphère %1, charge %2
+position %3
+quantité de mouvement %4
+force %5</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Brellum %1&lt;/h3&gt;&lt;p&gt;Up to 300 charged spheres in a box, simulated and drawn in 3D, exactly and in real time.&lt;/p&gt;&lt;p&gt;Planet maps of Uranus and Mars: Courtesy NASA/JPL-Caltech.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Brellum %1&lt;/h3&gt;&lt;p&gt;Jusqu’à 300 sphères chargées dans une boîte, simulées exactement et en temps réel, et dessinées en 3D.&lt;/p&gt;&lt;p&gt;Cartes d’Uranus et de Mars&#xa0;: avec l’aimable autorisation de NASA/JPL-Caltech.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SceneCommands</name>
+    <message>
+        <source>The window is closed.</source>
+        <translation>La fenêtre est fermée.</translation>
+    </message>
+    <message>
+        <source>Cannot open the scene %1</source>
+        <translation>Impossible d’ouvrir la scène&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The scene could not be saved to %1: %2. Any file that was there is unchanged.</source>
+        <translation>La scène n’a pas pu être enregistrée dans %1&#xa0;: %2. Un fichier qui s’y trouvait est inchangé.</translation>
+    </message>
+    <message>
+        <source>No recent scenes</source>
+        <translation>Aucune scène récente</translation>
+    </message>
+    <message>
+        <source>%1 — Brellum</source>
+        <translation>%1 — Brellum</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Ouvrir une scène</translation>
+    </message>
+    <message>
+        <source>Brellum scenes (*.json);;All files (*)</source>
+        <translation>Scènes Brellum (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Scene</source>
+        <translation>Enregistrer la scène</translation>
+    </message>
+    <message>
+        <source>Brellum scenes (*.json)</source>
+        <translation>Scènes Brellum (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>StatusReadout</name>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   kinetic energy %4</source>
+        <translation>
+            <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphère   énergie cinétique %4</numerusform>
+            <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphères   énergie cinétique %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecording</name>
+    <message>
+        <source>A video is being recorded already.</source>
+        <translation>Une vidéo est déjà en cours d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The window is closed.</source>
+        <translation>La fenêtre est fermée.</translation>
+    </message>
+    <message>
+        <source>Cannot record %1</source>
+        <translation>Enregistrement impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be finished: %1</source>
+        <translation>La vidéo n’a pas pu être terminée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The simulation goes on.</source>
+        <translation>Enregistrement interrompu&#xa0;: %1. La simulation continue.</translation>
+    </message>
+    <message>
+        <source>● REC %1:%2</source>
+        <translation>● ENR %1:%2</translation>
+    </message>
+    <message>
+        <source>MP4 videos (*.mp4);;Animated WebP pictures (*.webp)</source>
+        <translation>Vidéos MP4 (*.mp4);;Images WebP animées (*.webp)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Video Recording</source>
+        <translation>Arrêter l’enregistrement &amp;vidéo</translation>
+    </message>
+    <message>
+        <source>Record &amp;Video…</source>
+        <translation>Enregistrer une &amp;vidéo…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Let the Picked Sphere Go</source>
+        <translation>Libérer la sphère sélectionnée</translation>
+    </message>
+    <message>
+        <source>Click a sphere in the view to pick it.</source>
+        <translation>Cliquez sur une sphère dans la vue pour la sélectionner.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save Screenshot</source>
+        <translation>Enregistrer une capture d’écran</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be written to %1.</source>
+        <translation>La capture d’écran n’a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>About Brellum</source>
+        <translation>À propos de Brellum</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&lt;table cellpadding=3&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause or resume (presses a focused button)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause or resume, wherever the focus is&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;one frame, while paused&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;home view (also: double-click the view)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save a screenshot&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Shift+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;record a video; again to stop&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+A, Alt+S, Alt+R, Alt+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrow length, interaction strength, sphere radius, number of spheres (then the arrow keys)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase camera, planet textures&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop all spheres&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Drag, wheel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;orbit and zoom the home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pick a sphere (Escape lets it go)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+K&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase the picked sphere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steps per frame&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;trails&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this list&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellpadding=3&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Espace&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause ou reprise (appuie sur un bouton qui a le focus)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pause ou reprise, où que soit le focus&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;une image, pendant la pause&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;vue initiale (aussi : double-clic dans la vue)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer une capture d’écran&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Maj+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer une vidéo ; à nouveau pour arrêter&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+L, Alt+N, Alt+R, Alt+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;longueur des flèches, intensité de l’interaction, rayon des sphères, nombre de sphères (puis les flèches du clavier)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;caméra de poursuite, textures planétaires&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrêter toutes les sphères&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Glisser, molette&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tourner autour de la vue initiale et zoomer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Clic&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sélectionner une sphère (Échap la libère)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;poursuivre la sphère sélectionnée&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pas par image&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traînées&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;cette liste&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+</context>
+</TS>
