@@ -5,6 +5,7 @@
 #include "run.h"
 #include "scene.h"
 #include "sim_options.h"
+#include "trajectory_file.h"
 #ifdef BRELLUM_SIM_RECORDING
 #include "frame_recording.h"
 #endif
@@ -15,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -198,6 +200,25 @@ int main(int argc, char** argv) {
         runFrame = [&](Run& r) { return recording->runFrame(r, error); };
     }
 #endif
+    std::optional<TrajectoryFile> trajectory;
+    if (!options.xyz.empty()) {
+        trajectory.emplace(options.xyz);
+        if (!trajectory->error().empty()) {
+            std::fprintf(stderr, "brellum-sim: --xyz %s\n", trajectory->error().c_str());
+            return 1;
+        }
+        const auto every = static_cast<unsigned long long>(options.every > 0 ? options.every : 1);
+        runFrame = [&, every, drawn = runFrame](Run& r) {
+            if (!drawn(r)) {
+                return false;
+            }
+            if (r.sim.frame % every == 0 && !trajectory->addFrame(r.sim)) {
+                error = "--xyz " + trajectory->error();
+                return false;
+            }
+            return true;
+        };
+    }
     const bool ran = options.bench ? runBench(run, options.frames, threads, kernel.name, runFrame)
                                    : runAndPrint(run, options, runFrame);
 #ifdef BRELLUM_SIM_RECORDING
@@ -209,6 +230,10 @@ int main(int argc, char** argv) {
     if (!ran) {
         std::fflush(stdout);
         std::fprintf(stderr, "brellum-sim: %s\n", error.c_str());
+        return 1;
+    }
+    if (trajectory && !trajectory->finish()) {
+        std::fprintf(stderr, "brellum-sim: --xyz %s\n", trajectory->error().c_str());
         return 1;
     }
     if (!options.save.empty()) {

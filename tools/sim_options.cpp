@@ -131,6 +131,10 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
             std::array<double, 3> point{};
             return parsePoint(text, point);
         }));
+    app.add_option("--xyz", o.xyz,
+                   "write every frame (every K-th with --every) into FILE as extended XYZ, "
+                   "which ASE and OVITO read")
+        ->type_name("FILE");
     app.add_flag("--energy", o.energy,
                  "print energy FRAME K U E after every K-th frame (--every) and the last");
     std::string format = "csv";

@@ -24,6 +24,7 @@ struct SimOptions {
     // Readouts of the field and the energies (see field.h).
     std::vector<std::array<double, 3>> probes; // printed after the last frame
     bool energy = false;                       // printed after every K-th frame and the last
+    std::string xyz; // an extended XYZ trajectory: every frame, or every `every`-th
 
     // Recording: pictures of the frames, drawn offscreen exactly as the window draws them.
     std::string pngDirectory; // one PNG every `every` frames (every frame when 0)

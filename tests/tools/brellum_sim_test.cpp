@@ -141,6 +141,66 @@ TEST(BrellumSim, ProbesAndEnergiesArePrintedInTheChosenFormat) {
     EXPECT_EQ(sim("--spheres 5 --frames 5 --every 2").out.find("energy"), std::string::npos);
 }
 
+// The trajectory as ASE reads it: the chosen frames, the box, and the last frame's spheres the
+// same floats as brellum-sim's own exact rows, each with the element of its charge.
+using Trajectory = ScratchFolder;
+
+TEST_F(Trajectory, IsReadByAseAsTheSameFloats) {
+    const std::string path = this->path("run.xyz");
+    const ProcessResult run =
+        sim("--spheres 7 --strength 200 --frames 6 --every 2 --format hex --xyz " + path);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // ASE as a user runs it: without the sanitizer runtimes a sanitized test run preloads.
+    const ProcessResult read =
+        runCommand("env -u LD_PRELOAD /usr/bin/python3 " TRAJECTORY_READER " " + path);
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    std::istringstream ase(read.out);
+    std::string line;
+    std::getline(ase, line);
+    EXPECT_EQ(line, "frames 3");
+    for (const char* frame : {"2", "4", "6"}) {
+        std::getline(ase, line);
+        EXPECT_EQ(line, std::string("frame ") + frame + " spheres 7 lattice 100 100 100");
+    }
+    const char* const elements[] = {"S", "Cl", "", "Na", "Mg"}; // charges -2 to 2
+    std::istringstream rows(run.out);
+    for (int sphere = 0; sphere < 7; ++sphere) {
+        std::string row;
+        ASSERT_TRUE(std::getline(rows, row) && std::getline(ase, line)) << read.out;
+        double exact[6], read6[6];
+        int charge = 0, readCharge = 0;
+        char symbol[8] = {};
+        ASSERT_EQ(std::sscanf(row.c_str(), "%*d %la %la %la %la %la %la %d", &exact[0], &exact[1],
+                              &exact[2], &exact[3], &exact[4], &exact[5], &charge),
+                  7);
+        ASSERT_EQ(std::sscanf(line.c_str(), "%7s %la %la %la %la %la %la %d", symbol, &read6[0],
+                              &read6[1], &read6[2], &read6[3], &read6[4], &read6[5], &readCharge),
+                  8)
+            << line;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(static_cast<float>(read6[k]), static_cast<float>(exact[k]))
+                << "sphere " << sphere << " column " << k;
+        }
+        EXPECT_EQ(readCharge, charge);
+        EXPECT_STREQ(symbol, elements[charge + 2]);
+    }
+}
+
+TEST_F(Trajectory, ThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+    const std::string path = this->path("run.xyz");
+    std::ofstream(path) << "an earlier trajectory";
+    // A size limit cuts it short, as a full disk would.
+    const ProcessResult cut = runCommand("ulimit -f 8 && " + std::string(BRELLUM_SIM_PATH) +
+                                         " --spheres 300 --frames 20 --xyz " + path);
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_EQ(countLines(cut.err), 1u) << cut.err;
+    EXPECT_NE(cut.err.find("--xyz " + path), std::string::npos) << cut.err;
+    EXPECT_EQ(contents("run.xyz"), "an earlier trajectory");
+    const ProcessResult nowhere = sim("--frames 1 --xyz " + this->path("no/such/run.xyz"));
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_EQ(countLines(nowhere.err), 1u) << nowhere.err;
+}
+
 TEST(BrellumSim, HelpPrintsUsageAndVersionTheVersion) {
     const ProcessResult help = sim("--help");
     EXPECT_EQ(help.exitCode, 0);
