@@ -11,13 +11,12 @@
 #include "video_recording.h"
 #include "window_commands.h"
 #include "window_layout.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QUiLoader>
-
-#include <X11/Xlib.h>
 
 #include <cerrno>
 #include <csignal>
@@ -46,26 +45,6 @@ class BrellumUiLoader : public QUiLoader {
   private:
     QString resourceFolder_;
 };
-
-// Qt aborts when it cannot reach a display: look first, and say so plainly. GL goes through
-// X, so Qt is pointed at X too.
-bool displayReachable(QByteArray& why) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
-        why = "no X display: DISPLAY is not set";
-        return false;
-    }
-    Display* connection = XOpenDisplay(nullptr);
-    if (connection == nullptr) {
-        why = "cannot open the X display '" + display + "'";
-        return false;
-    }
-    XCloseDisplay(connection);
-    return true;
-}
 
 } // namespace
 
@@ -152,7 +131,7 @@ int runBrellum(int argc, char** argv) {
     }
     initialiseProgram();
     QByteArray why;
-    if (!displayReachable(why)) {
+    if (!prepareWindowSystem(why)) {
         std::fprintf(stderr, "brellum: %s\n", why.constData());
         return 1;
     }
