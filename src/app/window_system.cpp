@@ -37,11 +37,16 @@ QByteArray waylandProblemIn(const DisplayEnvironment& environment) {
 
 // Why one entry of QT_QPA_PLATFORM ("name" or "name:options") cannot be opened, or empty.
 QByteArray platformProblem(const QByteArray& entry, const DisplayEnvironment& environment) {
-    const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
+    const QByteArray name = entry.split(':').first().trimmed();
     if (name == "xcb") {
         return xProblemIn(environment);
     }
     if (name.startsWith("wayland")) {
+        if (environment.waylandDisplay.isEmpty() && !environment.waylandSocket) {
+            // Named by the user, Wayland is looked for where its client library looks.
+            const QByteArray problem = environment.waylandProblem("wayland-0");
+            return problem.isEmpty() ? problem : "WAYLAND_DISPLAY is not set and " + problem;
+        }
         return waylandProblemIn(environment);
     }
     return {};

@@ -26,9 +26,10 @@ struct WindowSystemChoice {
 };
 
 // A platform named in QT_QPA_PLATFORM is honoured: the program refuses only when X or Wayland
-// is named and does not answer (a list "a;b" is refused only if none answers; platforms other
-// than X and Wayland are Qt's to open). Otherwise an X display that answers comes first, as
-// before, then Wayland; with neither the refusal names both.
+// is named and does not answer (a list "a;b" is refused only if none answers; Wayland without
+// WAYLAND_DISPLAY is looked for as "wayland-0"; platforms other than X and Wayland are Qt's to
+// open). Otherwise an X display that answers comes first, as before, then the Wayland display
+// that WAYLAND_DISPLAY names; with neither the refusal names both.
 WindowSystemChoice chooseWindowSystem(const DisplayEnvironment& environment);
 
 // The process's own environment, with probes that really connect.
