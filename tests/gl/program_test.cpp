@@ -13,6 +13,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -229,14 +230,30 @@ TEST(Program, OpensASceneNamedOnTheCommandLine) {
     EXPECT_NE(bad.err.find("missing.json"), std::string::npos) << bad.err;
 }
 
-TEST(Program, WithoutADisplayItSaysSoAndExits) {
-    for (const char* display : {"", ":97"}) {
-        const ProcessResult r = runCommand(std::string("DISPLAY=") + display + " " + BRELLUM_PATH);
-        EXPECT_EQ(r.exitCode, 1) << display;
+TEST(Program, WithoutADisplayItSaysSoInOneLineAndExits) {
+    struct Case {
+        const char* environment;
+        std::vector<const char*> named; // each in the one line on standard error
+    };
+    // No platform named: neither X nor Wayland answers. A platform named is the one looked for,
+    // even with an X display at hand.
+    const Case cases[] = {
+        {"DISPLAY=", {"DISPLAY", "WAYLAND_DISPLAY"}},
+        {"DISPLAY=:97", {"':97'", "WAYLAND_DISPLAY"}},
+        {"DISPLAY=:97 WAYLAND_DISPLAY=brellum-no-such-socket", {"':97'", "brellum-no-such-socket"}},
+        {"QT_QPA_PLATFORM=wayland", {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r =
+            runCommand(std::string("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET ") +
+                       c.environment + " " + BRELLUM_PATH);
+        EXPECT_EQ(r.exitCode, 1) << c.environment;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("brellum: "), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("display"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("brellum: ", 0), 0u) << r.err;
         EXPECT_EQ(countLines(r.err), 1u) << r.err;
+        for (const char* name : c.named) {
+            EXPECT_NE(r.err.find(name), std::string::npos) << c.environment << ": " << r.err;
+        }
     }
 }
 
@@ -254,7 +271,8 @@ TEST(Program, HelpVersionAndBadArgumentsNeedNoDisplay) {
         {"one two", 2, nullptr, "one"},
     };
     for (const Case& c : cases) {
-        const ProcessResult r = runCommand(std::string("DISPLAY= ") + BRELLUM_PATH + " " + c.args);
+        const ProcessResult r = runCommand(std::string("env -u WAYLAND_DISPLAY DISPLAY= ") +
+                                           BRELLUM_PATH + " " + c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
         if (c.out != nullptr) {
             EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
