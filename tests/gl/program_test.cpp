@@ -241,7 +241,8 @@ TEST(Program, WithoutADisplayItSaysSoInOneLineAndExits) {
         {"DISPLAY=", {"DISPLAY", "WAYLAND_DISPLAY"}},
         {"DISPLAY=:97", {"':97'", "WAYLAND_DISPLAY"}},
         {"DISPLAY=:97 WAYLAND_DISPLAY=brellum-no-such-socket", {"':97'", "brellum-no-such-socket"}},
-        {"QT_QPA_PLATFORM=wayland", {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}},
+        {"QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brellum-no-such-socket",
+         {"QT_QPA_PLATFORM", "brellum-no-such-socket"}},
     };
     for (const Case& c : cases) {
         const ProcessResult r =
