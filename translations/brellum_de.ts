@@ -4,14 +4,6 @@
 <context>
     <name>Brellum</name>
     <message>
-        <source>no X display: DISPLAY is not set</source>
-        <translation>kein X-Display: DISPLAY ist nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>cannot open the X display &apos;%1&apos;</source>
-        <translation>das X-Display „%1“ lässt sich nicht öffnen</translation>
-    </message>
-    <message>
         <source>cannot read the window description %1</source>
         <translation>die Fensterbeschreibung %1 lässt sich nicht lesen</translation>
     </message>
@@ -46,6 +38,10 @@
     <message>
         <source>the control &apos;%1&apos; is not connected to the arena&apos;s %2</source>
         <translation>das Bedienelement „%1“ ist nicht mit %2 der Arena verbunden</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>kann kein Fenster öffnen: %1</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,6 @@
 <context>
     <name>Brellum</name>
     <message>
-        <source>no X display: DISPLAY is not set</source>
-        <translation>no hay pantalla X: DISPLAY no está definida</translation>
-    </message>
-    <message>
-        <source>cannot open the X display &apos;%1&apos;</source>
-        <translation>no se puede abrir la pantalla X «%1»</translation>
-    </message>
-    <message>
         <source>cannot read the window description %1</source>
         <translation>no se puede leer la descripción de la ventana %1</translation>
     </message>
@@ -46,6 +38,10 @@
     <message>
         <source>the control &apos;%1&apos; is not connected to the arena&apos;s %2</source>
         <translation>el control «%1» no está conectado a %2 de la arena</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>no se puede abrir una ventana: %1</translation>
     </message>
 </context>
 <context>

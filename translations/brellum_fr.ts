@@ -4,14 +4,6 @@
 <context>
     <name>Brellum</name>
     <message>
-        <source>no X display: DISPLAY is not set</source>
-        <translation>pas d’affichage X&#xa0;: DISPLAY n’est pas défini</translation>
-    </message>
-    <message>
-        <source>cannot open the X display &apos;%1&apos;</source>
-        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>cannot read the window description %1</source>
         <translation>impossible de lire la description de la fenêtre %1</translation>
     </message>
@@ -46,6 +38,10 @@
     <message>
         <source>the control &apos;%1&apos; is not connected to the arena&apos;s %2</source>
         <translation>le contrôle «&#xa0;%1&#xa0;» n’est pas relié à %2 de l’arène</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,7 @@ void BrellumArena::renderFrame(PhaseClock& clock) {
 }
 
 bool BrellumArena::drawLastScene() {
-    if (run_ == nullptr || !run_->lastScene().complete || !surface_->isExposed()) {
+    if (run_ == nullptr || !run_->lastScene().complete || !surface_->isShowing()) {
         return false;
     }
     surface_->makeCurrent();

@@ -12,14 +12,13 @@
 #include "video_recording.h"
 #include "window_commands.h"
 #include "window_layout.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QUiLoader>
-
-#include <X11/Xlib.h>
 
 #include <cerrno>
 #include <csignal>
@@ -48,29 +47,6 @@ class BrellumUiLoader : public QUiLoader {
   private:
     QString resourceFolder_;
 };
-
-// Qt aborts when it cannot reach a display: look first, and say so plainly. GL goes through
-// X, so Qt is pointed at X too.
-bool displayReachable(QByteArray& why) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
-        why = QCoreApplication::translate("Brellum", "no X display: DISPLAY is not set")
-                  .toLocal8Bit();
-        return false;
-    }
-    Display* connection = XOpenDisplay(nullptr);
-    if (connection == nullptr) {
-        why = QCoreApplication::translate("Brellum", "cannot open the X display '%1'")
-                  .arg(QString::fromLocal8Bit(display))
-                  .toLocal8Bit();
-        return false;
-    }
-    XCloseDisplay(connection);
-    return true;
-}
 
 } // namespace
 
@@ -169,8 +145,11 @@ int runBrellum(int argc, char** argv) {
             return 2;
         }
         QByteArray why;
-        if (!displayReachable(why)) {
-            std::fprintf(stderr, "brellum: %s\n", why.constData());
+        if (!prepareWindowSystem(why)) {
+            const QString refusal =
+                QCoreApplication::translate("Brellum", "cannot open a window: %1")
+                    .arg(QString::fromLocal8Bit(why));
+            std::fprintf(stderr, "brellum: %s\n", qPrintable(refusal));
             return 1;
         }
     }

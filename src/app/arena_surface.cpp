@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QWheelEvent>
 
-ArenaSurface::ArenaSurface() {
+ArenaSurface::ArenaSurface()
+    : embeddedOnWayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     setSurfaceType(QSurface::OpenGLSurface);
     setFormat(arenaSurfaceFormat());
 }
@@ -35,6 +37,10 @@ QString ArenaSurface::createContext() {
     if (!context_->makeCurrent(this)) {
         return QCoreApplication::translate("Brellum", "cannot make the OpenGL context current");
     }
+    // Qt's Wayland platform gives every GL window an alpha channel (its title bar may be
+    // translucent), and the compositor blends by it: the picture's own alpha (the clear
+    // colour's is a half) would let the window's grey through.
+    alphaShows_ = embeddedOnWayland_ && context_->format().alphaBufferSize() > 0;
     return {};
 }
 
@@ -44,12 +50,41 @@ void ArenaSurface::makeCurrent() {
     }
 }
 
-void ArenaSurface::present() {
+bool ArenaSurface::isShowing() const {
     if (isExposed()) {
+        return true;
+    }
+    // Qt's Wayland platform never tells an embedded window that it is exposed; it shows
+    // whatever it is given while it is visible and its top-level window is exposed.
+    if (!embeddedOnWayland_ || !isVisible()) {
+        return false;
+    }
+    const QWindow* top = this;
+    while (top->parent() != nullptr) {
+        top = top->parent();
+    }
+    return top != this && top->isExposed();
+}
+
+void ArenaSurface::present() {
+    if (isShowing()) {
+        if (alphaShows_) {
+            makeOpaque();
+        }
         context_->swapBuffers(this);
     } else {
         glFlush();
     }
+}
+
+void ArenaSurface::makeOpaque() {
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
 }
 
 void ArenaSurface::followViewport() {
@@ -68,6 +103,14 @@ void ArenaSurface::followViewport() {
 
 void ArenaSurface::exposeEvent(QExposeEvent*) {
     if (isExposed()) {
+        emit exposed();
+    }
+}
+
+void ArenaSurface::resizeEvent(QResizeEvent*) {
+    // Where no expose follows a resize, the picture is asked for again here; the compositor
+    // keeps showing the last one while the window is uncovered.
+    if (embeddedOnWayland_ && isShowing()) {
         emit exposed();
     }
 }

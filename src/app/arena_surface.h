@@ -23,6 +23,8 @@ class ArenaSurface : public QWindow {
     void makeCurrent();
     // Shows the finished frame; a hidden or minimised window only has GL finish it.
     void present();
+    // Whether a finished frame reaches the screen: the window system has the window exposed.
+    bool isShowing() const;
     // Keeps the viewport on the whole window, in device pixels.
     void followViewport();
 
@@ -40,6 +42,7 @@ class ArenaSurface : public QWindow {
   protected:
     bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -47,11 +50,18 @@ class ArenaSurface : public QWindow {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // Sets the back buffer's alpha to one, leaving its colours and the GL state as they were.
+    void makeOpaque();
+
     QOpenGLContext* context_ = nullptr;
     int viewportSize_[2] = {-1, -1};
     QPointF lastPosition_;
     QPointF pressPosition_;
     bool dragging_ = false;
+    // On Wayland the window is a subsurface of its top-level one.
+    bool embeddedOnWayland_ = false;
+    // The window's alpha channel reaches the compositor, which blends by it.
+    bool alphaShows_ = false;
 };
 
 // The format the arena asks for: double buffer, a 32-bit depth buffer if there is one,

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -229,14 +230,31 @@ TEST(Program, OpensASceneNamedOnTheCommandLine) {
     EXPECT_NE(bad.err.find("missing.json"), std::string::npos) << bad.err;
 }
 
-TEST(Program, WithoutADisplayItSaysSoAndExits) {
-    for (const char* display : {"", ":97"}) {
-        const ProcessResult r = runCommand(std::string("DISPLAY=") + display + " " + BRELLUM_PATH);
-        EXPECT_EQ(r.exitCode, 1) << display;
+TEST(Program, WithoutADisplayItSaysSoInOneLineAndExits) {
+    struct Case {
+        const char* environment;
+        std::vector<const char*> named; // each in the one line on standard error
+    };
+    // No platform named: neither X nor Wayland answers. A platform named is the one looked for,
+    // even with an X display at hand.
+    const Case cases[] = {
+        {"DISPLAY=", {"DISPLAY", "WAYLAND_DISPLAY"}},
+        {"DISPLAY=:97", {"':97'", "WAYLAND_DISPLAY"}},
+        {"DISPLAY=:97 WAYLAND_DISPLAY=brellum-no-such-socket", {"':97'", "brellum-no-such-socket"}},
+        {"QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brellum-no-such-socket",
+         {"QT_QPA_PLATFORM", "brellum-no-such-socket"}},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r =
+            runCommand(std::string("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET ") +
+                       c.environment + " " + BRELLUM_PATH);
+        EXPECT_EQ(r.exitCode, 1) << c.environment;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("brellum: "), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("display"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("brellum: ", 0), 0u) << r.err;
         EXPECT_EQ(countLines(r.err), 1u) << r.err;
+        for (const char* name : c.named) {
+            EXPECT_NE(r.err.find(name), std::string::npos) << c.environment << ": " << r.err;
+        }
     }
 }
 
@@ -258,11 +276,11 @@ TEST(Program, HelpVersionAndBadArgumentsNeedNoDisplay) {
         {"de_DE.UTF-8", "--help", 0, "Diese Hilfe anzeigen und beenden.", nullptr},
         {"de_DE.UTF-8", "--version", 0, "brellum " BRELLUM_VERSION, nullptr},
         {"de_DE.UTF-8", "one two", 2, nullptr, "unerwartetes Argument „two“"},
-        {"de_DE.UTF-8", "", 1, nullptr, "kein X-Display"},
+        {"de_DE.UTF-8", "", 1, nullptr, "kann kein Fenster öffnen"},
     };
     for (const Case& c : cases) {
-        const std::string line =
-            std::string("DISPLAY= LC_ALL=") + c.locale + " " + BRELLUM_PATH + " " + c.args;
+        const std::string line = std::string("env -u WAYLAND_DISPLAY DISPLAY= LC_ALL=") + c.locale +
+                                 " " + BRELLUM_PATH + " " + c.args;
         const ProcessResult r = runCommand(line);
         EXPECT_EQ(r.exitCode, c.exitCode) << line;
         if (c.out != nullptr) {

@@ -11,6 +11,7 @@
 #include "plots_panel.h"
 #include "resource_folder.h"
 #include "video_recording.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -188,10 +189,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     initialiseProgram();
-    provideRuntimeFolder();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    QByteArray why;
+    if (!prepareWindowSystem(why)) {
+        std::fprintf(stderr, "brellum-framebench: %s\n", why.constData());
+        return 1;
     }
+    provideRuntimeFolder();
     QApplication app(argc, argv);
     QString error;
     QWidget* window = loadBrellumWindow(defaultResourceFolder(), error);
@@ -202,7 +205,7 @@ int main(int argc, char** argv) {
     BrellumArena* arena = arenaOf(window);
     arena->setFixedSize(800, 800);
     window->show();
-    while (!arena->surface()->isExposed()) {
+    while (!arena->surface()->isShowing()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     arena->drawRect();
@@ -210,8 +213,10 @@ int main(int argc, char** argv) {
     const double firstFrameMs = secondsSinceProcessStart() * 1000.0;
     if (!quiet) {
         const GLubyte* renderer = glGetString(GL_RENDERER);
-        std::printf("# renderer: %s, view 800x800, %.1f s per case, each in a fresh process\n",
-                    renderer ? reinterpret_cast<const char*>(renderer) : "?", seconds);
+        std::printf("# renderer: %s, platform %s, view 800x800, %.1f s per case, each in a fresh "
+                    "process\n",
+                    renderer ? reinterpret_cast<const char*>(renderer) : "?",
+                    qPrintable(QGuiApplication::platformName()), seconds);
     }
     const Case& c = cases[onlyCase];
     Simulation& sim = *arena->simulation();
