@@ -1,4 +1,5 @@
 // The real program, started as a user starts it.
+#include "../support/lit_pixels.h"
 #include "../support/process_run.h"
 #include "../support/wait_until.h"
 #include "scene.h"
@@ -137,17 +138,6 @@ bool waitForFramesOnScreen(QProcess& brellum, const char* title) {
     return changes >= 2 && brellum.state() == QProcess::Running;
 }
 
-int litPixels(const QImage& image, QRect area) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() + c.green() + c.blue() > 40;
-        }
-    }
-    return count;
-}
-
 TEST(Program, RunsShowsTheBoxAndSpheresAndPrintsNothing) {
     QProcess brellum;
     brellum.start(BRELLUM_PATH, {});
@@ -161,7 +151,7 @@ TEST(Program, RunsShowsTheBoxAndSpheresAndPrintsNothing) {
             .toImage();
     };
     const auto drawn = [&view](const QImage& shown) {
-        const int lit = litPixels(shown, view);
+        const int lit = litPixels(shown, view, 40);
         return lit > 1000 && lit < view.width() * view.height() / 4;
     };
     const long pid = static_cast<long>(brellum.processId());
@@ -174,7 +164,7 @@ TEST(Program, RunsShowsTheBoxAndSpheresAndPrintsNothing) {
     const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QDir().mkpath(SCREENSHOT_DIR);
     shown.save(QString(SCREENSHOT_DIR) + "/program.png");
-    const int lit = litPixels(shown, view);
+    const int lit = litPixels(shown, view, 40);
     EXPECT_GT(lit, 1000) << "too little drawn";
     EXPECT_LT(lit, view.width() * view.height() / 4) << "background not black";
 

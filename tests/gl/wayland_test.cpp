@@ -1,5 +1,6 @@
 // The real program on a Wayland compositor of its own (headless Weston), without X: the
 // picture is taken by the compositor itself, so it holds what really reached the screen.
+#include "../support/lit_pixels.h"
 #include "../support/wait_until.h"
 
 #include <QDir>
@@ -138,17 +139,6 @@ QRect blackArea(const QImage& image) {
     return black * 2 > area.width() * area.height() ? area : QRect();
 }
 
-int litPixels(const QImage& image, QRect area) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() + c.green() + c.blue() > 60;
-        }
-    }
-    return count;
-}
-
 TEST(Wayland, StartsWithoutXAndTheCompositorShowsTheMovingPicture) {
     PrivateWeston weston;
     if (const QString why = weston.start(); !why.isEmpty()) {
@@ -170,7 +160,7 @@ TEST(Wayland, StartsWithoutXAndTheCompositorShowsTheMovingPicture) {
         }
         shown = weston.screenshot();
         view = shown.isNull() ? QRect() : blackArea(shown);
-        lit = view.isEmpty() ? 0 : litPixels(shown, view);
+        lit = view.isEmpty() ? 0 : litPixels(shown, view, 60);
         if (lit < 500 || lit > view.width() * view.height() / 4) {
             first = QImage();
             return false;
