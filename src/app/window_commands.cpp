@@ -264,25 +264,40 @@ void WindowCommands::showAbout() {
     QMessageBox::about(window_, tr("About Brellum"), aboutText());
 }
 
+QString WindowCommands::shortcutsText() const {
+    // Made from the window's own actions, so no shortcut of theirs can be left out; then the
+    // controls' Alt keys and the mouse, which no action carries.
+    QString rows;
+    QStringList seen;
+    for (const QAction* action : window_->findChildren<QAction*>()) {
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts()) {
+            keys << key.toString(QKeySequence::NativeText);
+        }
+        QString what = action->text();
+        what.remove(QLatin1Char('&')).remove(QChar(0x2026)); // mnemonics and the ellipsis
+        const QString row = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                                .arg(keys.join(QStringLiteral(", ")).toHtmlEscaped(),
+                                     what.trimmed().toHtmlEscaped());
+        if (!keys.isEmpty() && !seen.contains(row)) {
+            seen << row;
+            rows += row;
+        }
+    }
+    return QStringLiteral("<table cellpadding=3>") + rows +
+           tr("<tr><td><b>Alt+A, Alt+S, Alt+R, Alt+N</b></td><td>arrow length, interaction "
+              "strength, sphere radius, number of spheres (then the arrow keys)</td></tr>"
+              "<tr><td><b>Alt+C, Alt+P</b></td><td>chase camera, planet textures</td></tr>"
+              "<tr><td><b>Alt+O</b></td><td>stop all spheres</td></tr>"
+              "<tr><td><b>Alt+K</b></td><td>chase the picked sphere</td></tr>"
+              "<tr><td><b>Alt+M</b></td><td>steps per frame</td></tr>"
+              "<tr><td><b>Alt+T</b></td><td>trails</td></tr>"
+              "<tr><td><b>Drag, wheel</b></td><td>orbit and zoom the home view</td></tr>"
+              "<tr><td><b>Double-click</b></td><td>home view</td></tr>"
+              "<tr><td><b>Click</b></td><td>pick a sphere</td></tr>") +
+           QStringLiteral("</table>");
+}
+
 void WindowCommands::showShortcuts() {
-    QMessageBox::information(
-        window_, tr("Keyboard Shortcuts"),
-        tr("<table cellpadding=3>"
-           "<tr><td><b>Space</b></td><td>pause or resume (presses a focused button)</td></tr>"
-           "<tr><td><b>P</b></td><td>pause or resume, wherever the focus is</td></tr>"
-           "<tr><td><b>.</b></td><td>one frame, while paused</td></tr>"
-           "<tr><td><b>H</b></td><td>home view (also: double-click the view)</td></tr>"
-           "<tr><td><b>Ctrl+S</b></td><td>save a screenshot</td></tr>"
-           "<tr><td><b>Ctrl+Shift+R</b></td><td>record a video; again to stop</td></tr>"
-           "<tr><td><b>Ctrl+Q</b></td><td>quit</td></tr>"
-           "<tr><td><b>Alt+A, Alt+S, Alt+R, Alt+N</b></td><td>arrow length, interaction "
-           "strength, sphere radius, number of spheres (then the arrow keys)</td></tr>"
-           "<tr><td><b>Alt+C, Alt+P</b></td><td>chase camera, planet textures</td></tr>"
-           "<tr><td><b>Alt+O</b></td><td>stop all spheres</td></tr>"
-           "<tr><td><b>Drag, wheel</b></td><td>orbit and zoom the home view</td></tr>"
-           "<tr><td><b>Click</b></td><td>pick a sphere (Escape lets it go)</td></tr>"
-           "<tr><td><b>Alt+K</b></td><td>chase the picked sphere</td></tr>"
-           "<tr><td><b>Alt+M</b></td><td>steps per frame</td></tr>"
-           "<tr><td><b>Alt+T</b></td><td>trails</td></tr>"
-           "<tr><td><b>F1</b></td><td>this list</td></tr></table>"));
+    QMessageBox::information(window_, tr("Keyboard Shortcuts"), shortcutsText());
 }

@@ -44,6 +44,9 @@ class WindowCommands : public QObject {
     StatusReadout takeReadout();
     // Writes the view's picture as PNG; false when it cannot be written.
     bool saveScreenshot(const QString& path);
+    // What Help > Keyboard Shortcuts lists: every shortcut of the window's actions, the
+    // controls' Alt keys and the mouse.
+    QString shortcutsText() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

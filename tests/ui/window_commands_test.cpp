@@ -32,6 +32,26 @@ class WindowCommandsTest : public ShownWindow {
     WindowCommands* commands_ = nullptr;
 };
 
+// The F1 list is made from the actions, so it names every shortcut the window has, those of
+// the scene commands and the plots included.
+TEST_F(WindowCommandsTest, TheShortcutListNamesEveryShortcutOfTheWindowsActions) {
+    auto* commands = window_->findChild<WindowCommands*>();
+    ASSERT_NE(commands, nullptr);
+    const QString list = commands->shortcutsText();
+    int shortcuts = 0;
+    for (const QAction* action : window_->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            ++shortcuts;
+            EXPECT_TRUE(list.contains(key.toString(QKeySequence::NativeText).toHtmlEscaped()))
+                << key.toString().toStdString();
+        }
+    }
+    EXPECT_GE(shortcuts, 12);
+    for (const char* key : {"Ctrl+O", "Ctrl+Shift+S", "Ctrl+R", "Ctrl+G", "Ctrl+S", "F1"}) {
+        EXPECT_TRUE(list.contains(QString::fromLatin1(key))) << key;
+    }
+}
+
 TEST_F(WindowCommandsTest, PauseStopsFramesAndStepRunsExactlyOne) {
     QPushButton* step = find<QPushButton>("stepButton");
     EXPECT_FALSE(step->isEnabled());
