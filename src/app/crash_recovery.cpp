@@ -72,13 +72,12 @@ void CrashRecovery::saveNow() {
         return; // a slow disk skips a save rather than queueing them
     }
     // A copy is all the frame pays: the text is made and written on the writer's thread.
-    const CameraOrbit& orbit = arena_->orbit();
-    writer_.start([path = autosavePath_.toStdString(), state = *sim,
-                   view = SceneView{orbit.yawDegrees(), orbit.pitchDegrees(), orbit.distance()}] {
-        std::string error;
-        // A failed save leaves the last one whole.
-        writeFileAtomically(path, sceneText(state, view), error);
-    });
+    writer_.start(
+        [path = autosavePath_.toStdString(), state = *sim, view = viewOf(arena_->orbit())] {
+            std::string error;
+            // A failed save leaves the last one whole.
+            writeFileAtomically(path, sceneText(state, view), error);
+        });
 }
 
 void CrashRecovery::waitForWrites() {

@@ -83,9 +83,7 @@ QString SceneCommands::saveScene(const QString& path) {
     if (sim == nullptr) {
         return tr("The window is closed.");
     }
-    const CameraOrbit& orbit = arena_->orbit();
-    const std::string text =
-        sceneText(*sim, SceneView{orbit.yawDegrees(), orbit.pitchDegrees(), orbit.distance()});
+    const std::string text = sceneText(*sim, viewOf(arena_->orbit()));
     const QString failure = replaceFile(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty()) {
         return tr("The scene could not be saved to %1: %2. Any file that was there is unchanged.")

@@ -7,3 +7,7 @@ CameraOrbit orbitOf(const std::optional<SceneView>& view) {
     }
     return orbit;
 }
+
+SceneView viewOf(const CameraOrbit& orbit) {
+    return {orbit.yawDegrees(), orbit.pitchDegrees(), orbit.distance()};
+}

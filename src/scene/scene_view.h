@@ -15,3 +15,5 @@ struct SceneView {
 
 // The home view turned as `view` says, or the untouched home view when there is none.
 CameraOrbit orbitOf(const std::optional<SceneView>& view);
+// Where `orbit` has turned the home view, as a scene keeps it.
+SceneView viewOf(const CameraOrbit& orbit);

@@ -1,5 +1,7 @@
 #include "arena_fixture.h"
 
+#include "picture_readback.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -115,13 +117,9 @@ QColor backBufferPixel(int x, int y) {
 }
 
 std::vector<unsigned char> backBufferRgba() {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(viewport[2]) * viewport[3] * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    render::FramePixels pixels;
+    render::readFramePixels(pixels);
+    return std::move(pixels.rgba);
 }
 
 void isolateSphere(Simulation& sim, const float position[3], const float momentum[3], int charge) {

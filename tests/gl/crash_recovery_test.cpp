@@ -85,10 +85,7 @@ TEST_F(CrashRecoveryTest, AKilledRunIsOfferedOnceAndRestoredExactly) {
     EXPECT_EQ(next->leftover(), kept);
     EXPECT_TRUE(next->offerRestore(answer(CrashRecovery::Answer::restore)));
     EXPECT_EQ(asked_, 1);
-    const CameraOrbit& orbit = arena_->orbit();
-    EXPECT_EQ(sceneText(*arena_->simulation(),
-                        SceneView{orbit.yawDegrees(), orbit.pitchDegrees(), orbit.distance()}),
-              keptText);
+    EXPECT_EQ(sceneText(*arena_->simulation(), viewOf(arena_->orbit())), keptText);
     EXPECT_FALSE(QFileInfo::exists(kept));
     EXPECT_EQ(next->leftover(), QString());
     EXPECT_FALSE(next->offerRestore(answer(CrashRecovery::Answer::restore)));
