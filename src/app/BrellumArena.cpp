@@ -8,7 +8,10 @@
 #include "staged_planet.h"
 #include "view_perspective.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,16 +44,22 @@ void BrellumArena::createSurface() {
     QWidget* container = QWidget::createWindowContainer(surface_, this);
     connect(surface_, &ArenaSurface::dragged, this, [this](QPointF by) {
         // Half a degree per pixel; the box turns the way the mouse drags it.
-        whileOpen([by](Run& run) { run.orbit.orbitBy(-by.x() * 0.5, by.y() * 0.5); });
+        orbitView(-by.x() * 0.5, by.y() * 0.5);
     });
-    connect(surface_, &ArenaSurface::wheeled, this,
-            [this](double notches) { whileOpen([=](Run& run) { run.orbit.zoomBy(notches); }); });
+    connect(surface_, &ArenaSurface::wheeled, this, &BrellumArena::zoomView);
+    // A press in the view gives it the keyboard, as a click on any control does; keys that
+    // reach the native view window go to the arena all the same.
+    connect(surface_, &ArenaSurface::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
+    connect(surface_, &ArenaSurface::keyPressed, this,
+            [this](QKeyEvent* key) { QCoreApplication::sendEvent(this, key); });
     connect(surface_, &ArenaSurface::doubleClicked, this, &BrellumArena::resetHomeView);
     connect(surface_, &ArenaSurface::exposed, this, &BrellumArena::redrawLastFrame);
     connect(surface_, &ArenaSurface::clicked, this, [this](QPointF at) { select(sphereAt(at)); });
     container->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room for the focus frame around the picture.
+    layout->setContentsMargins(focusFrameWidth, focusFrameWidth, focusFrameWidth, focusFrameWidth);
     layout->addWidget(container);
 }
 
@@ -202,6 +211,14 @@ void BrellumArena::resetHomeView() {
     whileOpen([](Run& run) { run.orbit.reset(); });
 }
 
+void BrellumArena::orbitView(double yawDegrees, double pitchDegrees) {
+    whileOpen([=](Run& run) { run.orbit.orbitBy(yawDegrees, pitchDegrees); });
+}
+
+void BrellumArena::zoomView(double steps) {
+    whileOpen([=](Run& run) { run.orbit.zoomBy(steps); });
+}
+
 void BrellumArena::setStepsPerFrame(int steps) {
     whileOpen([steps](Run& run) { run.sim.setStepsPerFrame(steps); });
 }
@@ -281,4 +298,21 @@ bool BrellumArena::eventFilter(QObject* watched, QEvent* event) {
         windowWillClose();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void BrellumArena::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor frame =
+        hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Window);
+    painter.fillRect(rect(), frame);
+}
+
+void BrellumArena::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void BrellumArena::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }

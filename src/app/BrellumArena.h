@@ -33,6 +33,9 @@ class BrellumArena : public QWidget {
     BrellumArena(QWidget* parent, const QString& resourceFolder);
     ~BrellumArena() override;
 
+    // The width of the frame that shows the view has the keyboard focus, in pixels.
+    static constexpr int focusFrameWidth = 2;
+
     // Empty when creation went well; otherwise why the arena cannot draw (no GL context).
     const QString& startupError() const { return startupError_; }
 
@@ -98,8 +101,10 @@ class BrellumArena : public QWidget {
     void toggleColorMapping() { toggleColorMapping(readControl(sender())); }
     void resetMomenta() { resetMomenta(readControl(sender())); }
 
-    // Beyond the seven: the home view back.
+    // Beyond the seven: the home view back, orbited (degrees) and zoomed (10 % steps).
     void resetHomeView();
+    void orbitView(double yawDegrees, double pitchDegrees);
+    void zoomView(double steps);
     // Physics steps per frame drawn, 1 to 50.
     void setStepsPerFrame(int steps);
     // The picked sphere: -1 for none. A click on a sphere in the view picks it, a click on
@@ -131,6 +136,10 @@ class BrellumArena : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The view takes the keyboard focus and shows it with a frame in the highlight colour.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void createSurface();

@@ -1,6 +1,7 @@
 #include "app_runner.h"
 
 #include "BrellumArena.h"
+#include "accessibility.h"
 #include "command_line.h"
 #include "control_panel.h"
 #include "crash_recovery.h"
@@ -84,6 +85,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
                     .arg(path);
         return nullptr;
     }
+    installAccessibility();
     BrellumUiLoader loader(resourceFolder);
     // The .ui's texts go through the translators installed at this point.
     loader.setTranslationEnabled(true);

@@ -136,6 +136,11 @@ bool ArenaSurface::event(QEvent* event) {
 void ArenaSurface::mousePressEvent(QMouseEvent* event) {
     lastPosition_ = pressPosition_ = event->position();
     dragging_ = false;
+    emit pressed();
+}
+
+void ArenaSurface::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event);
 }
 
 void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {

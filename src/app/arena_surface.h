@@ -32,6 +32,10 @@ class ArenaSurface : public QWindow {
     void dragged(QPointF byPixels);
     void wheeled(double notches);
     void doubleClicked();
+    // A mouse button went down on the view.
+    void pressed();
+    // A key reached the view's window: it belongs to the arena.
+    void keyPressed(QKeyEvent* event);
     // A press and release without a drag in between, at a point of the view.
     void clicked(QPointF at);
     // A local file was dropped on the view.
@@ -48,6 +52,7 @@ class ArenaSurface : public QWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Sets the back buffer's alpha to one, leaving its colours and the GL state as they were.

@@ -51,8 +51,7 @@ QSet<QString> declaredConnections(const QString& uiPath) {
 }
 
 void showValue(QLabel* label, const QAbstractSlider* slider) {
-    const int decimals = slider->property("decimals").toInt();
-    label->setText(QLocale().toString(sliderValue(slider), 'f', decimals)); // "5,0" in German
+    label->setText(sliderText(slider));
 }
 
 QLabel* readoutOf(QWidget* window, const QAbstractSlider* slider) {

@@ -4,12 +4,22 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QSpinBox>
 
 double sliderValue(const QAbstractSlider* slider) {
+    return slider->value() / sliderScale(slider);
+}
+
+double sliderScale(const QAbstractSlider* slider) {
     bool ok = false;
     const double scale = slider->property("valueScale").toDouble(&ok);
-    return slider->value() / (ok && scale != 0 ? scale : 1.0);
+    return ok && scale != 0 ? scale : 1.0;
+}
+
+QString sliderText(const QAbstractSlider* slider) {
+    const int decimals = slider->property("decimals").toInt();
+    return QLocale().toString(sliderValue(slider), 'f', decimals); // "5,0" in German
 }
 
 namespace {

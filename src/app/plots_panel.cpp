@@ -32,7 +32,9 @@ namespace {
 
 constexpr int speedBins = 16;
 
-QChartView* chartView(QChart* chart, QWidget* parent) {
+// A chart's view, named for screen readers by its tab's title and said what it shows.
+QChartView* chartView(QChart* chart, QWidget* parent, const QString& name,
+                      const QString& description) {
     chart->legend()->hide();
     chart->setLocale(QLocale());
     chart->setLocalizeNumbers(true);
@@ -40,6 +42,8 @@ QChartView* chartView(QChart* chart, QWidget* parent) {
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(260, 200);
+    view->setAccessibleName(name);
+    view->setAccessibleDescription(description);
     return view;
 }
 
@@ -92,11 +96,18 @@ PlotsPanel::PlotsPanel(QMainWindow* window, BrellumArena* arena)
     energyChart->addAxis(energyY_, Qt::AlignLeft);
     energySeries_->attachAxis(energyX_);
     energySeries_->attachAxis(energyY_);
-    tabs_->addTab(chartView(energyChart, tabs_), tr("Energy"));
+    const QString titles[] = {tr("Energy"), tr("Speeds"), tr("Charges")};
+    tabs_->addTab(chartView(energyChart, tabs_, titles[0],
+                            tr("The total kinetic energy after every step, as a line")),
+                  titles[0]);
     speedChart_ = new QChart;
-    tabs_->addTab(chartView(speedChart_, tabs_), tr("Speeds"));
+    tabs_->addTab(chartView(speedChart_, tabs_, titles[1],
+                            tr("How many spheres move at each speed, as bars")),
+                  titles[1]);
     chargeChart_ = new QChart;
-    tabs_->addTab(chartView(chargeChart_, tabs_), tr("Charges"));
+    tabs_->addTab(chartView(chargeChart_, tabs_, titles[2],
+                            tr("How many spheres carry each charge, as bars")),
+                  titles[2]);
     layout->addWidget(tabs_);
 
     auto* save = new QPushButton(tr("Save Data as CSV…"), content);

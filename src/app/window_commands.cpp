@@ -3,6 +3,7 @@
 #include "BrellumArena.h"
 #include "kinetic_energy.h"
 #include "picture_file.h"
+#include "view_keyboard.h"
 #include "window_layout.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,7 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     if (pauseAction_ != nullptr) {
         pauseAction_->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_P)});
     }
+    useStandardKeys(window);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         button->installEventFilter(this);
     }
@@ -75,7 +77,8 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
         connect(pauseAction_, &QAction::triggered, arena, &BrellumArena::setPaused);
     }
     if (pauseButton_ != nullptr) {
-        connect(pauseButton_, &QPushButton::clicked, arena, &BrellumArena::setPaused);
+        // Toggled, not clicked: a screen reader's Toggle action toggles the button without a click.
+        connect(pauseButton_, &QPushButton::toggled, arena, &BrellumArena::setPaused);
     }
     if (stepAction_ != nullptr) {
         connect(stepAction_, &QAction::triggered, arena, &BrellumArena::stepFrame);
@@ -105,6 +108,11 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
             }
         });
     }
+    new ViewKeyboard(arena, [this] {
+        if (chaseSelectedButton_ != nullptr) {
+            chaseSelectedButton_->click();
+        }
+    });
     auto* letGo = new QAction(tr("Let the Picked Sphere Go"), window);
     letGo->setShortcut(Qt::Key_Escape);
     letGo->setShortcutContext(Qt::WindowShortcut);
@@ -137,6 +145,28 @@ WindowCommands::WindowCommands(QWidget* window, BrellumArena* arena)
     statusTimer_->start(250);
     sinceReading_.start();
     atReading_ = arena->frameTiming();
+}
+
+void useStandardKeys(QWidget* window) {
+    // The keys that every desktop program answers: the desktop's own, not ours. The scene is
+    // this program's document, so Save is the scene's; a screenshot has Ctrl+Alt+S.
+    const struct {
+        const char* action;
+        QKeySequence::StandardKey key;
+    } standard[] = {
+        {"actionOpenScene", QKeySequence::Open},
+        {"actionSaveScene", QKeySequence::Save},
+        {"actionQuit", QKeySequence::Quit},
+        {"actionShortcuts", QKeySequence::HelpContents},
+    };
+    for (const auto& [name, key] : standard) {
+        if (auto* action = find<QAction>(window, name)) {
+            action->setShortcuts(key);
+        }
+    }
+    if (auto* screenshot = find<QAction>(window, "actionSaveScreenshot")) {
+        screenshot->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    }
 }
 
 StatusReadout WindowCommands::takeReadout() {
@@ -292,6 +322,9 @@ QString WindowCommands::shortcutsText() const {
               "<tr><td><b>Alt+K</b></td><td>chase the picked sphere</td></tr>"
               "<tr><td><b>Alt+M</b></td><td>steps per frame</td></tr>"
               "<tr><td><b>Alt+T</b></td><td>trails</td></tr>"
+              "<tr><td><b>Tab</b></td><td>to the view; there the arrow keys orbit, + and − "
+              "zoom, Home brings the home view back, N and Shift+N pick the next and the "
+              "previous sphere, Enter chases the picked one</td></tr>"
               "<tr><td><b>Drag, wheel</b></td><td>orbit and zoom the home view</td></tr>"
               "<tr><td><b>Double-click</b></td><td>home view</td></tr>"
               "<tr><td><b>Click</b></td><td>pick a sphere</td></tr>") +

@@ -30,6 +30,10 @@ struct StatusReadout {
 // What the inspector says of sphere `index`: charge, position, momentum and push.
 QString inspectorText(const Simulation& sim, int index);
 
+// Gives the window's actions the desktop's standard keys where it has them: Open, Save (the
+// scene), Quit, Help.
+void useStandardKeys(QWidget* window);
+
 // What Help > About Brellum says: the version and the planet images' credit.
 QString aboutText();
 

@@ -47,9 +47,26 @@ TEST_F(WindowCommandsTest, TheShortcutListNamesEveryShortcutOfTheWindowsActions)
         }
     }
     EXPECT_GE(shortcuts, 12);
-    for (const char* key : {"Ctrl+O", "Ctrl+Shift+S", "Ctrl+R", "Ctrl+G", "Ctrl+S", "F1"}) {
+    for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Alt+S", "Ctrl+R", "Ctrl+G", "F1", "Home"}) {
         EXPECT_TRUE(list.contains(QString::fromLatin1(key))) << key;
     }
+}
+
+TEST_F(WindowCommandsTest, TheDesktopsStandardKeysDoWhatTheyDoEverywhere) {
+    // Save is the document's, and the document is the scene.
+    const struct {
+        const char* action;
+        QKeySequence::StandardKey key;
+    } standard[] = {{"actionOpenScene", QKeySequence::Open},
+                    {"actionSaveScene", QKeySequence::Save},
+                    {"actionQuit", QKeySequence::Quit},
+                    {"actionShortcuts", QKeySequence::HelpContents}};
+    for (const auto& [name, key] : standard) {
+        EXPECT_EQ(find<QAction>(name)->shortcuts(), QKeySequence::keyBindings(key)) << name;
+    }
+    EXPECT_FALSE(find<QAction>("actionSaveScreenshot")
+                     ->shortcuts()
+                     .contains(QKeySequence(QKeySequence::Save)));
 }
 
 TEST_F(WindowCommandsTest, PauseStopsFramesAndStepRunsExactlyOne) {
