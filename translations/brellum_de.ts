@@ -230,10 +230,6 @@
         <translation>Szene &amp;speichern…</translation>
     </message>
     <message>
-        <source>Save everything that decides what happens next (Ctrl+Shift+S)</source>
-        <translation>Alles speichern, was über den weiteren Verlauf entscheidet (Strg+Umschalt+S)</translation>
-    </message>
-    <message>
         <source>Res&amp;tart</source>
         <translation>&amp;Neu starten</translation>
     </message>
@@ -276,6 +272,30 @@
     <message>
         <source>Record &amp;Video…</source>
         <translation>&amp;Video aufnehmen…</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>The box and its spheres. Arrow keys orbit, plus and minus zoom, Home brings the home view back, N and Shift+N pick a sphere, Enter chases it, Escape lets it go.</source>
+        <translation>Der Kasten und seine Kugeln. Die Pfeiltasten drehen, Plus und Minus zoomen, Pos1 holt die Startansicht zurück, N und Umschalt+N wählen eine Kugel, Eingabe folgt ihr, Escape lässt sie los.</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Steps per frame</source>
+        <translation>Schritte pro Bild</translation>
+    </message>
+    <message>
+        <source>Trail length</source>
+        <translation>Spurlänge</translation>
+    </message>
+    <message>
+        <source>Save everything that decides what happens next (Ctrl+S)</source>
+        <translation>Alles speichern, was über den weiteren Verlauf entscheidet (Strg+S)</translation>
     </message>
 </context>
 <context>
@@ -346,6 +366,18 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The total kinetic energy after every step, as a line</source>
+        <translation>Die gesamte kinetische Energie nach jedem Schritt, als Linie</translation>
+    </message>
+    <message>
+        <source>How many spheres move at each speed, as bars</source>
+        <translation>Wie viele Kugeln sich mit welcher Geschwindigkeit bewegen, als Balken</translation>
+    </message>
+    <message>
+        <source>How many spheres carry each charge, as bars</source>
+        <translation>Wie viele Kugeln welche Ladung tragen, als Balken</translation>
     </message>
 </context>
 <context>
@@ -508,8 +540,8 @@ Kraft %5</translation>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+A, Alt+S, Alt+R, Alt+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrow length, interaction strength, sphere radius, number of spheres (then the arrow keys)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase camera, planet textures&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop all spheres&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+K&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase the picked sphere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steps per frame&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;trails&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Drag, wheel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;orbit and zoom the home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Double-click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pick a sphere&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+L, Alt+S, Alt+R, Alt+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pfeillänge, Wechselwirkungsstärke, Kugelradius, Anzahl der Kugeln (dann die Pfeiltasten)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+V, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Verfolgerkamera, Planetentexturen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;alle Kugeln stoppen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;der gewählten Kugel folgen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Schritte pro Bild&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+U&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Spuren&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ziehen, Mausrad&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Startansicht drehen und zoomen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Doppelklick&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Startansicht&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Klick&lt;/b&gt;&lt;/td&gt;&lt;td&gt;eine Kugel wählen&lt;/td&gt;&lt;/tr&gt;</translation>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+A, Alt+S, Alt+R, Alt+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrow length, interaction strength, sphere radius, number of spheres (then the arrow keys)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase camera, planet textures&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop all spheres&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+K&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase the picked sphere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steps per frame&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;trails&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;to the view; there the arrow keys orbit, + and − zoom, Home brings the home view back, N and Shift+N pick the next and the previous sphere, Enter chases the picked one&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Drag, wheel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;orbit and zoom the home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Double-click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pick a sphere&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+L, Alt+S, Alt+R, Alt+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pfeillänge, Wechselwirkungsstärke, Kugelradius, Anzahl der Kugeln (dann die Pfeiltasten)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+V, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Verfolgerkamera, Planetentexturen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;alle Kugeln stoppen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;der gewählten Kugel folgen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Schritte pro Bild&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+U&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Spuren&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zur Ansicht; dort drehen die Pfeiltasten, + und − zoomen, Pos1 holt die Startansicht zurück, N und Umschalt+N wählen die nächste und die vorige Kugel, Eingabe folgt der gewählten&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ziehen, Mausrad&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Startansicht drehen und zoomen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Doppelklick&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Startansicht&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Klick&lt;/b&gt;&lt;/td&gt;&lt;td&gt;eine Kugel wählen&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
 </context>
 </TS>

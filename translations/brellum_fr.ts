@@ -230,10 +230,6 @@
         <translation>&amp;Enregistrer la scène…</translation>
     </message>
     <message>
-        <source>Save everything that decides what happens next (Ctrl+Shift+S)</source>
-        <translation>Enregistrer tout ce qui détermine la suite (Ctrl+Maj+S)</translation>
-    </message>
-    <message>
         <source>Res&amp;tart</source>
         <translation>Re&amp;commencer</translation>
     </message>
@@ -276,6 +272,30 @@
     <message>
         <source>Record &amp;Video…</source>
         <translation>Enregistrer une &amp;vidéo…</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>The box and its spheres. Arrow keys orbit, plus and minus zoom, Home brings the home view back, N and Shift+N pick a sphere, Enter chases it, Escape lets it go.</source>
+        <translation>La boîte et ses sphères. Les flèches font tourner la vue, plus et moins zooment, Origine ramène la vue de départ, N et Maj+N choisissent une sphère, Entrée la suit, Échap la relâche.</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Steps per frame</source>
+        <translation>Pas par image</translation>
+    </message>
+    <message>
+        <source>Trail length</source>
+        <translation>Longueur des traînées</translation>
+    </message>
+    <message>
+        <source>Save everything that decides what happens next (Ctrl+S)</source>
+        <translation>Enregistrer tout ce qui décide de la suite (Ctrl+S)</translation>
     </message>
 </context>
 <context>
@@ -346,6 +366,18 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The total kinetic energy after every step, as a line</source>
+        <translation>L’énergie cinétique totale après chaque pas, en ligne</translation>
+    </message>
+    <message>
+        <source>How many spheres move at each speed, as bars</source>
+        <translation>Combien de sphères vont à chaque vitesse, en barres</translation>
+    </message>
+    <message>
+        <source>How many spheres carry each charge, as bars</source>
+        <translation>Combien de sphères portent chaque charge, en barres</translation>
     </message>
 </context>
 <context>
@@ -508,8 +540,8 @@ force %5</translation>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+A, Alt+S, Alt+R, Alt+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrow length, interaction strength, sphere radius, number of spheres (then the arrow keys)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase camera, planet textures&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop all spheres&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+K&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase the picked sphere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steps per frame&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;trails&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Drag, wheel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;orbit and zoom the home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Double-click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pick a sphere&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+L, Alt+N, Alt+R, Alt+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;longueur des flèches, intensité de l’interaction, rayon des sphères, nombre de sphères (puis les flèches du clavier)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;caméra de poursuite, textures planétaires&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrêter toutes les sphères&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;poursuivre la sphère sélectionnée&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pas par image&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traînées&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Glisser, molette&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tourner autour de la vue initiale et zoomer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Double-clic&lt;/b&gt;&lt;/td&gt;&lt;td&gt;vue initiale&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Clic&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sélectionner une sphère&lt;/td&gt;&lt;/tr&gt;</translation>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+A, Alt+S, Alt+R, Alt+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrow length, interaction strength, sphere radius, number of spheres (then the arrow keys)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase camera, planet textures&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop all spheres&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+K&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chase the picked sphere&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steps per frame&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;trails&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;to the view; there the arrow keys orbit, + and − zoom, Home brings the home view back, N and Shift+N pick the next and the previous sphere, Enter chases the picked one&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Drag, wheel&lt;/b&gt;&lt;/td&gt;&lt;td&gt;orbit and zoom the home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Double-click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;home view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Click&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pick a sphere&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+L, Alt+N, Alt+R, Alt+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;longueur des flèches, intensité de l’interaction, rayon des sphères, nombre de sphères (puis les flèches du clavier)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+C, Alt+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;caméra de poursuite, textures planétaires&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;arrêter toutes les sphères&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;poursuivre la sphère sélectionnée&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pas par image&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Alt+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traînées&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;vers la vue ; là, les flèches la font tourner, + et − zooment, Origine ramène la vue de départ, N et Maj+N choisissent la sphère suivante et la précédente, Entrée suit la sphère choisie&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Glisser, molette&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tourner autour de la vue initiale et zoomer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Double-clic&lt;/b&gt;&lt;/td&gt;&lt;td&gt;vue initiale&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Clic&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sélectionner une sphère&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "plots_panel.h"
 
 #include "BrellumArena.h"
+#include "axis_ticks.h"
 #include "run_statistics.h"
 #include "saved_file.h"
 #include "window_layout.h"
@@ -47,6 +48,12 @@ QChartView* chartView(QChart* chart, QWidget* parent, const QString& name,
     return view;
 }
 
+void showTicks(QValueAxis* axis, const AxisTicks& ticks) {
+    axis->setRange(ticks.low, ticks.high);
+    axis->setTickCount(ticks.count);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(ticks.decimals) + QLatin1Char('f'));
+}
+
 // A chart of bars, one per label, replaced whole at every refresh.
 void showBars(QChart* chart, const QStringList& labels, const QList<qreal>& values,
               const QString& xTitle) {
@@ -65,8 +72,8 @@ void showBars(QChart* chart, const QStringList& labels, const QList<qreal>& valu
     x->setTitleText(xTitle);
     auto* y = new QValueAxis;
     y->setTitleText(QObject::tr("spheres"));
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(0, std::max<qreal>(1, *std::max_element(values.begin(), values.end())));
+    const qreal most = values.isEmpty() ? 1 : *std::max_element(values.begin(), values.end());
+    showTicks(y, niceTicks(0, std::max<qreal>(1, most), 5, 1));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -120,6 +127,7 @@ PlotsPanel::PlotsPanel(QMainWindow* window, BrellumArena* arena)
 
     QAction* toggle = dock_->toggleViewAction();
     toggle->setObjectName(QStringLiteral("actionPlots"));
+    connect(toggle, &QAction::toggled, this, &PlotsPanel::makeRoomForPlots);
     toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     toggle->setShortcutContext(Qt::WindowShortcut);
     if (auto* view = window->findChild<QMenu*>(QStringLiteral("viewMenu"))) {
@@ -140,6 +148,30 @@ PlotsPanel::PlotsPanel(QMainWindow* window, BrellumArena* arena)
             timer_->stop();
         }
     });
+}
+
+void PlotsPanel::makeRoomForPlots(bool open) {
+    // The window grows by the dock's width when it opens and gives that back when it closes,
+    // so the view keeps its shape; a maximised window, or one with no room left on its
+    // screen, lets the dock take from the view instead.
+    QMainWindow* window = window_;
+    if (window->isMaximized() || window->isFullScreen() || window->screen() == nullptr) {
+        grownBy_ = 0;
+        return;
+    }
+    if (!open) {
+        window->resize(window->width() - grownBy_, window->height());
+        grownBy_ = 0;
+        return;
+    }
+    const QRect screen = window->screen()->availableGeometry();
+    grownBy_ = std::clamp(screen.width() - window->frameGeometry().width(), 0, plotsDockWidth);
+    window->resize(window->width() + grownBy_, window->height());
+    const int overRight = window->frameGeometry().right() - screen.right();
+    if (overRight > 0) {
+        window->move(std::max(screen.left(), window->x() - overRight), window->y());
+    }
+    window->resizeDocks({dock_}, {plotsDockWidth}, Qt::Horizontal);
 }
 
 void PlotsPanel::refresh() {
@@ -163,8 +195,8 @@ void PlotsPanel::showEnergy() {
     }
     energySeries_->replace(points);
     if (!points.isEmpty()) {
-        energyX_->setRange(points.first().x(), std::max(points.last().x(), points.first().x() + 1));
-        energyY_->setRange(lowest, highest > lowest ? highest : lowest + 1e-9);
+        showTicks(energyX_, niceTicks(points.first().x(), points.last().x(), 4, 1));
+        showTicks(energyY_, niceTicks(lowest, highest, 5));
     }
 }
 

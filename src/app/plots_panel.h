@@ -38,6 +38,7 @@ class PlotsPanel : public QObject {
     void showEnergy();
     void showSpeeds();
     void showCharges();
+    void makeRoomForPlots(bool open);
 
     QMainWindow* window_;
     BrellumArena* arena_;
@@ -49,4 +50,5 @@ class PlotsPanel : public QObject {
     QValueAxis* energyY_ = nullptr;
     QChart* speedChart_ = nullptr;
     QChart* chargeChart_ = nullptr;
+    int grownBy_ = 0; // what the window grew by when the dock opened
 };

@@ -1,6 +1,7 @@
 #include "video_recording.h"
 
 #include "BrellumArena.h"
+#include "arena_surface.h"
 #include "picture_sink.h"
 #include "window_layout.h"
 
@@ -43,9 +44,10 @@ QString VideoRecording::start(const QString& path) {
         return tr("The window is closed.");
     }
     // The size the view is drawn at, in device pixels; H.264 wants even sides.
-    const qreal ratio = arena_->devicePixelRatioF();
-    const int width = std::max(2, static_cast<int>(arena_->width() * ratio) & ~1);
-    const int height = std::max(2, static_cast<int>(arena_->height() * ratio) & ~1);
+    const QWindow* view = arena_->surface();
+    const qreal ratio = view->devicePixelRatio();
+    const int width = std::max(2, static_cast<int>(view->width() * ratio) & ~1);
+    const int height = std::max(2, static_cast<int>(view->height() * ratio) & ~1);
     std::string error;
     sink_ = PictureSink::open({{}, path.toStdString(), {width, height, 60}}, error);
     if (sink_ == nullptr) {

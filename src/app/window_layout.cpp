@@ -1,11 +1,18 @@
 #include "window_layout.h"
 
+#include "BrellumArena.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,11 +34,15 @@ void restoreWindowLayout(QWidget* window) {
     if (settings.status() != QSettings::NoError) {
         // Broken or foreign: start from the defaults and let the next save write a good file.
         QFile::remove(settings.fileName());
+    } else if (window->restoreGeometry(
+                   settings.value(QString::fromLatin1(geometryKey)).toByteArray())) {
+        if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+            mainWindow->restoreState(settings.value(QString::fromLatin1(stateKey)).toByteArray());
+        }
         return;
     }
-    window->restoreGeometry(settings.value(QString::fromLatin1(geometryKey)).toByteArray());
-    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
-        mainWindow->restoreState(settings.value(QString::fromLatin1(stateKey)).toByteArray());
+    if (const QScreen* screen = window->screen()) {
+        fitFirstWindow(window, screen->availableGeometry());
     }
 }
 
@@ -41,6 +52,28 @@ void saveWindowLayout(const QWidget* window) {
     if (const auto* mainWindow = qobject_cast<const QMainWindow*>(window)) {
         settings.setValue(QString::fromLatin1(stateKey), mainWindow->saveState());
     }
+}
+
+void fitFirstWindow(QWidget* window, const QRect& available) {
+    // What the window needs beside its view: the title bar that the window manager adds (not
+    // known before the window is shown), the menu and status bars, the controls, the focus
+    // frame round the view.
+    constexpr int titleBar = 36;
+    constexpr int largestView = 800;
+    const auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    const int bars = mainWindow != nullptr ? mainWindow->menuBar()->sizeHint().height() +
+                                                 mainWindow->statusBar()->sizeHint().height()
+                                           : 0;
+    const QWidget* controls = window->findChild<QWidget*>(QStringLiteral("controlScroll"));
+    const int controlsWidth = controls != nullptr ? controls->maximumWidth() : 0;
+    const int frame = 2 * BrellumArena::focusFrameWidth;
+    const int tallest = available.height() - titleBar - bars - frame;
+    const int widest = available.width() - controlsWidth - plotsDockWidth - frame;
+    const int view = std::max(320, std::min({largestView, tallest, widest}));
+    QRect placed(0, 0, controlsWidth + view + frame, view + frame + bars);
+    placed.moveCenter(available.center());
+    placed.moveTop(std::max(available.top(), placed.top() - titleBar / 2));
+    window->setGeometry(placed);
 }
 
 QString lastFolder(const QString& kind) {

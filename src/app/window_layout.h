@@ -14,9 +14,18 @@ class QWidget;
 QSettings brellumSettings();
 
 // Puts the window where it was last closed. A settings file that cannot be read is ignored,
-// without a message, and written anew when the window closes.
+// without a message, and written anew when the window closes. With nothing saved, the window
+// is fitted to its screen (fitFirstWindow).
 void restoreWindowLayout(QWidget* window);
 void saveWindowLayout(const QWidget* window);
+
+// The room that the Plots dock takes beside the view when it opens, in pixels.
+inline constexpr int plotsDockWidth = 340;
+
+// Sizes a first window for a screen whose free area is `available` (the screen without its
+// panels): as tall as fits, up to a view of 800 pixels, with a square view beside the controls
+// and room beside it for the Plots dock, and centres it there.
+void fitFirstWindow(QWidget* window, const QRect& available);
 
 // The folder a file dialog of `kind` ("scenes", "screenshots", "plots") last used; home at first.
 QString lastFolder(const QString& kind);

@@ -22,7 +22,9 @@ QString buildResourceFolder() {
 
 std::unique_ptr<BrellumArena> showArena(const QString& resourceFolder, int width, int height) {
     auto arena = std::make_unique<BrellumArena>(nullptr, resourceFolder);
-    arena->resize(width, height);
+    // The view is the arena inside its focus frame.
+    const int frame = 2 * BrellumArena::focusFrameWidth;
+    arena->resize(width + frame, height + frame);
     arena->show();
     if (!waitUntil([&arena] { return arena->surface()->isExposed(); })) {
         ADD_FAILURE() << "the arena's view was never shown";

@@ -66,7 +66,8 @@ TEST_F(Picture, ViewportFollowsTheViewInDevicePixels) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 400);
     EXPECT_EQ(viewport[3], 400);
-    arena_->resize(300, 200);
+    const int frame = 2 * BrellumArena::focusFrameWidth;
+    arena_->resize(300 + frame, 200 + frame);
     ASSERT_TRUE(waitUntil([this] { return arena_->surface()->size() == QSize(300, 200); }));
     arena_->renderFrame();
     glGetIntegerv(GL_VIEWPORT, viewport);

@@ -2,6 +2,7 @@
 // and each plot's data saved as CSV.
 #include "app_runner.h"
 #include "arena_fixture.h"
+#include "axis_ticks.h"
 #include "plots_panel.h"
 
 #include <QAction>
@@ -25,6 +26,39 @@ class Plots : public ShownWindow {
 
 QStringList lines(const QString& text) {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST(AxisTicks, RoundStepsFewTicksAndLabelsThatDiffer) {
+    const struct {
+        double lowest, highest;
+        int most;
+        double smallest;
+        AxisTicks ticks;
+    } cases[] = {
+        {0, 10, 5, 0, {0, 10, 6, 0}},
+        {0.17, 0.43, 5, 0, {0.1, 0.5, 5, 1}},
+        {0.172, 0.181, 5, 0, {0.172, 0.182, 6, 3}},
+        {3, 187451, 4, 1, {0, 200000, 5, 0}},
+        {0, 3, 4, 1, {0, 3, 4, 0}}, // never a step below one for whole numbers
+        {-2.5, 7, 5, 0, {-4, 8, 7, 0}},
+    };
+    for (const auto& c : cases) {
+        const AxisTicks t = niceTicks(c.lowest, c.highest, c.most, c.smallest);
+        EXPECT_NEAR(t.low, c.ticks.low, 1e-12) << c.lowest << ".." << c.highest;
+        EXPECT_NEAR(t.high, c.ticks.high, 1e-12) << c.lowest << ".." << c.highest;
+        EXPECT_EQ(t.count, c.ticks.count) << c.lowest << ".." << c.highest;
+        EXPECT_EQ(t.decimals, c.ticks.decimals) << c.lowest << ".." << c.highest;
+    }
+    // A still run: one energy for every step. Its ticks are round it and read differently.
+    const AxisTicks flat = niceTicks(0.175985, 0.175985, 5);
+    EXPECT_LT(flat.low, 0.175985);
+    EXPECT_GT(flat.high, 0.175985);
+    QStringList labels;
+    for (int k = 0; k < flat.count; ++k) {
+        const double at = flat.low + k * (flat.high - flat.low) / (flat.count - 1);
+        labels << QString::number(at, 'f', flat.decimals);
+    }
+    EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(QStringLiteral(" ")).toStdString();
 }
 
 TEST_F(Plots, ClosedAtTheStartThenRecordingWhileOpen) {

@@ -56,8 +56,8 @@ TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
     ASSERT_EQ(video.error, "");
     EXPECT_EQ(video.codec, "h264");
     EXPECT_EQ(video.frames.size(), 75u);
-    EXPECT_EQ(video.width, arena_->width() & ~1);
-    EXPECT_EQ(video.height, arena_->height() & ~1);
+    EXPECT_EQ(video.width, arena_->surface()->width() & ~1);
+    EXPECT_EQ(video.height, arena_->surface()->height() & ~1);
     EXPECT_DOUBLE_EQ(video.framesPerSecond, 60);
     // The video's last frame is the picture the window showed last, the right way up.
     const QImage expected = shown.copy(0, 0, video.width, video.height);
@@ -71,15 +71,17 @@ TEST_F(VideoRecordingTest, EveryFrameBecomesOneVideoFrameOfAFileThatPlays) {
 
 TEST_F(VideoRecordingTest, AViewResizedWhileRecordingKeepsTheVideosSize) {
     ASSERT_EQ(recording_->start(QString::fromStdString(file("resized.mp4"))), QString());
-    const int width = arena_->width() & ~1;
-    const int height = arena_->height() & ~1;
+    const int width = arena_->surface()->width() & ~1;
+    const int height = arena_->surface()->height() & ~1;
     frames(10);
     window_->resize(window_->width() - 151, window_->height() - 97);
+    const int frame = 2 * BrellumArena::focusFrameWidth; // the view is inside it
     // The frames after this are drawn at the view's new size.
     EXPECT_TRUE(waitUntil([&] {
-        return (arena_->width() & ~1) != width && arena_->surface()->size() == arena_->size();
+        return (arena_->surface()->width() & ~1) != width &&
+               arena_->surface()->size() == arena_->size() - QSize(frame, frame);
     }));
-    ASSERT_NE(arena_->width() & ~1, width);
+    ASSERT_NE(arena_->surface()->width() & ~1, width);
     frames(10);
     ASSERT_EQ(recording_->stop(), QString());
     const DecodedVideo video = decodeVideo(file("resized.mp4"));

@@ -6,7 +6,12 @@
 #include "window_commands.h"
 #include "window_layout.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -46,16 +51,52 @@ TEST_F(ShownWindow, ABrokenOrForeignSettingsFileIsIgnoredAndWrittenAnew) {
     for (const QByteArray& bytes : broken) {
         writeSettingsFile(bytes);
         std::unique_ptr<QWidget> next = loadedWindow();
-        const QSize defaultSize = next->size();
+        fitFirstWindow(next.get(), next->screen()->availableGeometry());
+        const QSize firstSize = next->size();
+        next->resize(500, 500);
         CapturedStderr err;
         restoreWindowLayout(next.get());
         EXPECT_EQ(err.text(), "") << "no message";
-        EXPECT_EQ(next->size(), defaultSize);
+        EXPECT_EQ(next->size(), firstSize) << "the first window's size";
         saveWindowLayout(next.get());
         QSettings written = brellumSettings();
         EXPECT_EQ(written.status(), QSettings::NoError);
         EXPECT_TRUE(written.contains(QStringLiteral("window/geometry")));
     }
+}
+
+TEST(FirstWindow, OnA1366By768ScreenHoldsTheControlsThePlotsAndASquareView) {
+    std::unique_ptr<QWidget> window = loadedWindow();
+    const QRect available(0, 0, 1366, 768 - 32); // a desktop panel of 32 pixels
+    fitFirstWindow(window.get(), available);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kPatienceMs));
+    window->findChild<QAction*>(QStringLiteral("actionPlots"))->trigger();
+    const BrellumArena* arena = arenaOf(window.get());
+    const auto* plots = window->findChild<QWidget*>(QStringLiteral("plotsDock"));
+    ASSERT_TRUE(waitUntil([&] { return plots->isVisible() && plots->width() >= 300; }));
+    QTest::qWait(50); // the layout settles
+    EXPECT_LE(window->width(), available.width());
+    EXPECT_LE(window->height(), available.height());
+    EXPECT_GE(std::min(arena->width(), arena->height()), 560);
+    EXPECT_LE(std::abs(arena->width() - arena->height()), arena->height() / 20)
+        << arena->width() << " x " << arena->height() << ": the view stays square";
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    window->screen()
+        ->grabWindow(0, window->x(), window->y(), window->width(), window->height())
+        .save(QStringLiteral(SCREENSHOT_DIR "/first_window_1366x768.png"));
+}
+
+TEST_F(ShownWindow, ALowWindowScrollsTheControlsAndCutsNoText) {
+    window_->resize(1000, 600);
+    arena_->select(0); // the inspector's five lines
+    QTest::qWait(50);
+    const auto* inspector = find<QLabel>("inspectorLabel");
+    ASSERT_TRUE(
+        waitUntil([&] { return inspector->text().startsWith(QStringLiteral("Sphere 0")); }));
+    EXPECT_GE(inspector->height(), inspector->heightForWidth(inspector->width()));
+    const auto* panel = find<QWidget>("controlPanel");
+    EXPECT_GE(panel->height(), panel->minimumSizeHint().height()) << "scrolled, not squeezed";
 }
 
 TEST(About, NamesTheVersionAndThePlanetsCredit) {
