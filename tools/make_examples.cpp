@@ -170,7 +170,7 @@ const std::vector<Example>& examples() {
          "the box like a hot gas.",
          SceneView{35, 25, 100},
          [](Simulation& sim) {
-             sim.fieldAdjust(20);
+             sim.fieldAdjust(5); // a gentler burst, to follow by eye
              std::mt19937 rng(8);
              for (int n = 0; n < 60;) {
                  const double x = scatter(rng), y = scatter(rng), z = scatter(rng);
