@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     Run run;
     Simulation& sim = run.sim;
     std::optional<SceneView> view; // a loaded scene's; pictures are drawn from it
+    std::string title, notes;      // a loaded scene's, saved with it again
     if (!options.load.empty()) {
         std::string error;
         std::optional<Scene> scene = readSceneFile(options.load, error);
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
         sim = std::move(scene->simulation);
         view = scene->view;
         run.orbit = orbitOf(view);
+        title = std::move(scene->title);
+        notes = std::move(scene->notes);
     }
     const InteractionKernel& kernel =
         options.kernel.empty() ? *measuredKernelChoice().fastest : *kernelNamed(options.kernel);
@@ -238,7 +241,7 @@ int main(int argc, char** argv) {
     }
     if (!options.save.empty()) {
         std::fflush(stdout);
-        if (!writeFileAtomically(options.save, sceneText(sim, view), error)) {
+        if (!writeFileAtomically(options.save, sceneText(sim, view, title, notes), error)) {
             std::fprintf(stderr, "brellum-sim: --save %s\n", error.c_str());
             return 1;
         }

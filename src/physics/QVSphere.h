@@ -10,6 +10,10 @@
 // otherwise push a momentum to infinity, and the next opposite infinity would make it NaN.
 inline constexpr float momentumLimit = 1.0e6f;
 
+// The largest charge a sphere can be given by hand, either way; 0 is a neutral tracer, which
+// neither makes a field nor feels one. Spheres drawn at random stay within +-2.
+inline constexpr int chargeLimit = 5;
+
 class QVSphere {
   public:
     // Places the sphere on a whole-number point drawn from `positions` and draws a charge

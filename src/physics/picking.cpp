@@ -1,5 +1,7 @@
 #include "picking.h"
 
+#include "view_perspective.h"
+
 #include <cmath>
 
 namespace {
@@ -18,6 +20,19 @@ void cross(const double a[3], const double b[3], double out[3]) {
 }
 
 } // namespace
+
+ViewCamera viewCameraOf(const ViewDirectionGuard::LookAt& view, double width, double height) {
+    const ViewPerspective perspective = perspectiveFor(width, height);
+    ViewCamera camera{};
+    for (int k = 0; k < 3; ++k) {
+        camera.eye[k] = view.eye[k];
+        camera.center[k] = view.center[k];
+        camera.up[k] = view.up[k];
+    }
+    camera.fieldOfViewDegrees = perspective.fieldOfViewDegrees;
+    camera.aspect = perspective.aspect;
+    return camera;
+}
 
 Ray viewRay(const ViewCamera& camera, double x, double y, double width, double height) {
     // gluLookAt's frame: forward f, side s = f x up, true up u = s x f.

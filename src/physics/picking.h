@@ -2,6 +2,7 @@
 // Which sphere is under a point of the view: the ray from the eye through that point, and the
 // sphere it meets first at the radius the spheres are drawn with.
 #include "QVSphere.h"
+#include "camera_glide.h"
 
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ViewCamera {
     double fieldOfViewDegrees;
     double aspect;
 };
+
+// The camera of a frame's view (Run::view(), FrameScene::view) seen in a view `width` x
+// `height`, with the perspective that view is drawn with (view_perspective.h).
+ViewCamera viewCameraOf(const ViewDirectionGuard::LookAt& view, double width, double height);
 
 // The ray through the point (x, y) of a view `width` x `height`, in pixels from its top left.
 Ray viewRay(const ViewCamera& camera, double x, double y, double width, double height);

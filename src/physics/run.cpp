@@ -55,6 +55,43 @@ void Run::numberAdjust(int requested) {
     }
 }
 
+bool Run::insertSphere(int index, const QVSphere& sphere) {
+    if (!sim.insertSphere(index, sphere)) {
+        return false;
+    }
+    trails_.insertAt(static_cast<std::size_t>(index));
+    if (selected_ >= index) {
+        ++selected_;
+    }
+    return true;
+}
+
+bool Run::addSphere(const float position[3], int charge) {
+    // Appended: no pick or trail moves, and the new sphere's trail starts with its first point.
+    return sim.addSphere(position, charge);
+}
+
+bool Run::deleteSphere(int index) {
+    if (!sim.deleteSphere(index)) {
+        return false;
+    }
+    trails_.eraseAt(static_cast<std::size_t>(index));
+    if (selected_ == index) {
+        selected_ = -1;
+    } else if (selected_ > index) {
+        --selected_;
+    }
+    return true;
+}
+
+bool Run::moveSphere(int index, const float position[3]) {
+    if (!sim.moveSphere(index, position)) {
+        return false;
+    }
+    trails_.breakAt(static_cast<std::size_t>(index));
+    return true;
+}
+
 bool Run::select(int sphereNumber) {
     const int picked = sphereNumber >= 0 && sphereNumber < sim.numberOfSpheres ? sphereNumber : -1;
     const bool changed = picked != selected_;

@@ -36,6 +36,19 @@ class Run {
     // and a picked sphere that is gone is let go.
     void numberAdjust(int requested);
 
+    // The edits of single spheres (Simulation's, which say what is refused), with the pick and
+    // the trails kept to their spheres: a deleted sphere's pick is let go, and picks and
+    // trails after an inserted or deleted sphere move with their spheres. A moved sphere's
+    // trail goes on from where it is put without a line from where it was.
+    bool insertSphere(int index, const QVSphere& sphere);
+    bool addSphere(const float position[3], int charge);
+    bool deleteSphere(int index);
+    bool moveSphere(int index, const float position[3]);
+    bool setSphereCharge(int index, int charge) { return sim.setSphereCharge(index, charge); }
+    bool setSphereMomentum(int index, const float momentum[3]) {
+        return sim.setSphereMomentum(index, momentum);
+    }
+
     // The picked sphere: -1 for none; a number that names no sphere lets go. True when the
     // pick changed.
     bool select(int sphereNumber);

@@ -82,8 +82,28 @@ class Simulation {
     // random pick; a number that names no sphere changes nothing.
     void chaseSphereNumber(int sphereNumber);
 
+    // Edits of single spheres, the user's actions like the controls: each takes effect from the
+    // next frame, and draws nothing from the random sources. Each refuses, changing nothing and
+    // returning false, a number that names no sphere, a position outside the box, a momentum
+    // beyond momentumLimit or not finite, and a charge that is not a whole number within
+    // +-chargeLimit. The chase keeps its sphere as the list shifts; a chase of a deleted
+    // sphere ends, the camera back at home.
+    //
+    // Puts `sphere` (position, momentum and charge, as read from sphereArray) at `index`,
+    // 0..count; the spheres from there on move up one. Refused at maxSpheres.
+    bool insertSphere(int index, const QVSphere& sphere);
+    // A sphere at rest at the end of the list, as the count control adds one.
+    bool addSphere(const float position[3], int charge);
+    // Refused for the last sphere: there is always one to follow.
+    bool deleteSphere(int index);
+    // Momentum and charge are kept.
+    bool moveSphere(int index, const float position[3]);
+    bool setSphereCharge(int index, int charge);
+    bool setSphereMomentum(int index, const float momentum[3]);
+
     const QVSphere& followedSphere() const { return sphereArray[sphereToFollow]; }
 
   private:
     QVSphere newSphere();
+    bool isSphere(int index) const { return index >= 0 && index < numberOfSpheres; }
 };

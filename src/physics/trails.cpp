@@ -44,7 +44,7 @@ void Trails::record(const std::vector<QVSphere>& spheres, float boxWidth) {
         const QVSphere& s = spheres[sphere];
         TrailPoint point{{s.x(), s.y(), s.z()}, true};
         Ring& ring = rings_[sphere];
-        if (ring.count > 0) {
+        if (ring.count > 0 && !ring.breakNext) {
             const TrailPoint& last = this->point(sphere, ring.count - 1);
             point.breakBefore = false;
             for (int k = 0; k < 3; ++k) {
@@ -53,6 +53,25 @@ void Trails::record(const std::vector<QVSphere>& spheres, float boxWidth) {
             }
         }
         push(ring, point);
+        ring.breakNext = false;
+    }
+}
+
+void Trails::insertAt(std::size_t sphere) {
+    if (sphere < rings_.size()) {
+        rings_.insert(rings_.begin() + static_cast<std::ptrdiff_t>(sphere), Ring{});
+    }
+}
+
+void Trails::eraseAt(std::size_t sphere) {
+    if (sphere < rings_.size()) {
+        rings_.erase(rings_.begin() + static_cast<std::ptrdiff_t>(sphere));
+    }
+}
+
+void Trails::breakAt(std::size_t sphere) {
+    if (sphere < rings_.size()) {
+        rings_[sphere].breakNext = true;
     }
 }
 

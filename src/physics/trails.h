@@ -28,6 +28,12 @@ class Trails {
     // added at the same index starts afresh), or of all of them.
     void forgetFrom(std::size_t first);
     void clear() { forgetFrom(0); }
+    // Follows the sphere list as a sphere is put in at `sphere` (its trail starts afresh, the
+    // later ones move up one) or taken out (the later ones move down one).
+    void insertAt(std::size_t sphere);
+    void eraseAt(std::size_t sphere);
+    // The sphere was put elsewhere by hand: its trail is kept, but not joined to where it goes.
+    void breakAt(std::size_t sphere);
 
     // Spheres with a trail (some may have no point yet), and the points of one.
     std::size_t spheres() const { return rings_.size(); }
@@ -40,6 +46,7 @@ class Trails {
         std::vector<TrailPoint> points;
         std::size_t oldest = 0;
         std::size_t count = 0;
+        bool breakNext = false;
     };
     void push(Ring& ring, const TrailPoint& point) const;
 

@@ -33,7 +33,7 @@ void readTriple(const json& value, const std::string& where, float out[3], float
     }
 }
 
-QVSphere readSphere(const json& value, const std::string& where) {
+QVSphere readSphere(const json& value, const std::string& where, int version) {
     expectKeys(value, where, {"position", "momentum", "charge"}, {"readable"});
     if (value.contains("readable") && !value["readable"].is_string()) {
         refuse(at(where, "readable"), "expected text");
@@ -47,9 +47,12 @@ QVSphere readSphere(const json& value, const std::string& where) {
     static_assert(momentumLimit == 1.0e6f, "the message below names the momentum limit");
     readTriple(value["momentum"], at(where, "momentum"), momentum, momentumLimit,
                "beyond the momentum limit (1e6)");
-    const long long charge = wholeNumber(value["charge"], at(where, "charge"), -2, 2);
-    if (charge == 0) {
-        refuse(at(where, "charge"), "must not be 0 (charges are -2, -1, 1 or 2)");
+    // Version 1 holds the charges spheres are drawn with; version 2 any a sphere can be given.
+    const int limit = version == 1 ? 2 : chargeLimit;
+    const long long charge = wholeNumber(value["charge"], at(where, "charge"), -limit, limit);
+    if (version == 1 && charge == 0) {
+        refuse(at(where, "charge"),
+               "must not be 0 in a version 1 scene (charges are -2, -1, 1 or 2)");
     }
     return QVSphere(position, momentum, static_cast<float>(charge));
 }
@@ -106,23 +109,57 @@ SceneView readView(const json& value) {
     return view;
 }
 
-Scene readSceneJson(const json& root) {
-    expectKeys(root, "",
-               {"format", "version", "frame", "arrowLength", "strength", "radius", "count", "chase",
-                "planetTextures", "randomSources", "spheres"},
-               {"view"});
+// A title or notes: text within its limit, without control characters but the line breaks
+// that notes may have.
+std::string readDescription(const json& value, const std::string& where, std::size_t maxBytes,
+                            bool (*acceptable)(const std::string&)) {
+    if (!value.is_string()) {
+        refuse(where, "expected text");
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.size() > maxBytes) {
+        refuse(where, "longer than " + std::to_string(maxBytes) + " bytes");
+    }
+    if (!acceptable(text)) {
+        refuse(where, "must not hold control characters");
+    }
+    return text;
+}
+
+int readVersion(const json& root) {
     if (root["format"] != sceneFormatName) {
         refuse("format", "this is not a Brellum scene");
     }
     if (!root["version"].is_number_integer()) {
         refuse("version", "expected a whole number");
     }
-    if (root["version"] != sceneFormatVersion) {
-        refuse("version", "unknown version " + root["version"].dump() +
-                              " (this Brellum reads version " + std::to_string(sceneFormatVersion) +
-                              ")");
+    const json& version = root["version"];
+    if (version < sceneFormatFirstVersion || version > sceneFormatVersion) {
+        refuse("version", "unknown version " + version.dump() + " (this Brellum reads versions " +
+                              std::to_string(sceneFormatFirstVersion) + " to " +
+                              std::to_string(sceneFormatVersion) + ")");
+    }
+    return version.get<int>();
+}
+
+Scene readSceneJson(const json& root) {
+    expectKeys(root, "",
+               {"format", "version", "frame", "arrowLength", "strength", "radius", "count", "chase",
+                "planetTextures", "randomSources", "spheres"},
+               {"view", "title", "notes"});
+    const int version = readVersion(root);
+    for (const char* key : {"title", "notes"}) {
+        if (version == 1 && root.contains(key)) {
+            refuse(key, "needs a version 2 scene");
+        }
     }
     Scene scene;
+    if (root.contains("title")) {
+        scene.title = readDescription(root["title"], "title", maxSceneTitleBytes, isSceneTitle);
+    }
+    if (root.contains("notes")) {
+        scene.notes = readDescription(root["notes"], "notes", maxSceneNotesBytes, isSceneNotes);
+    }
     Simulation& sim = scene.simulation;
     sim.frame = static_cast<unsigned long long>(wholeNumber(root["frame"], "frame", 0, INT64_MAX));
     sim.arrowLengthener = exactFloat(root["arrowLength"], "arrowLength");
@@ -139,7 +176,8 @@ Scene readSceneJson(const json& root) {
     }
     sim.sphereArray.clear();
     for (std::size_t i = 0; i < spheres.size(); ++i) {
-        sim.sphereArray.push_back(readSphere(spheres[i], "spheres[" + std::to_string(i) + "]"));
+        sim.sphereArray.push_back(
+            readSphere(spheres[i], "spheres[" + std::to_string(i) + "]", version));
     }
     sim.numberOfSpheres = count;
 

@@ -52,13 +52,25 @@ ordered_json cLibraryRandomJson(const CLibraryRandom& source) {
     return {{"words", state.words}, {"front", state.front}, {"rear", state.rear}};
 }
 
+// Charges that version 1 can hold: the ones spheres are drawn with.
+bool drawnCharges(const Simulation& sim) {
+    return std::all_of(sim.sphereArray.begin(), sim.sphereArray.end(), [](const QVSphere& s) {
+        const int q = s.electricCharge();
+        return q == 1 || q == -1 || q == 2 || q == -2;
+    });
+}
+
 } // namespace
 
-std::string sceneText(const Simulation& sim, const std::optional<SceneView>& view) {
+std::string sceneText(const Simulation& sim, const std::optional<SceneView>& view,
+                      const std::string& title, const std::string& notes) {
     const ClassicNumbers numbers;
+    const bool hasTitle = !title.empty() && isSceneTitle(title);
+    const bool hasNotes = !notes.empty() && isSceneNotes(notes);
+    const int version = hasTitle || hasNotes || !drawnCharges(sim) ? 2 : 1;
     ordered_json scene = {
         {"format", sceneFormatName},
-        {"version", sceneFormatVersion},
+        {"version", version},
         {"frame", sim.frame},
         {"arrowLength", hexFloat(sim.arrowLengthener)},
         {"strength", hexFloat(sim.fieldAdjuster)},
@@ -84,6 +96,17 @@ std::string sceneText(const Simulation& sim, const std::optional<SceneView>& vie
     }
     // One sphere to a line, so the file reads and diffs well.
     std::string text = withCompactNumberLists(scene.dump(2));
+    // The title and notes go in after the compaction, which must not touch what people wrote,
+    // at the top where people look first.
+    std::string description;
+    if (hasTitle) {
+        description += "  \"title\": " + ordered_json(title).dump() + ",\n";
+    }
+    if (hasNotes) {
+        description += "  \"notes\": " + ordered_json(notes).dump() + ",\n";
+    }
+    const std::string afterVersion = "\"version\": " + std::to_string(version) + ",\n";
+    text.insert(text.find(afterVersion) + afterVersion.size(), description);
     text.erase(text.rfind('}'));
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
         text.pop_back();

@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    const std::optional<Scene> again = parseScene(sceneText(scene->simulation, scene->view), error);
-    if (!again || !(again->simulation.sphereArray == scene->simulation.sphereArray) ||
+    const std::optional<Scene> again =
+        parseScene(sceneText(scene->simulation, scene->view, scene->title, scene->notes), error);
+    if (!again || again->title != scene->title || again->notes != scene->notes ||
+        !(again->simulation.sphereArray == scene->simulation.sphereArray) ||
         !(again->simulation.chargeSource == scene->simulation.chargeSource) ||
         !(again->simulation.positionSource == scene->simulation.positionSource)) {
         std::abort(); // what was read must write back as itself

@@ -31,6 +31,7 @@ for file in usr/bin/brellum usr/bin/brellum-sim usr/share/brellum/BrellumWindow.
             usr/share/brellum/uranus.jpg usr/share/brellum/mars.jpg \
             usr/share/brellum/brellum_de.qm usr/share/brellum/brellum_fr.qm \
             usr/share/brellum/brellum_es.qm usr/share/brellum/brellum_en.qm \
+            usr/share/brellum/examples/01-dipole.json usr/share/brellum/examples/09-neutral-tracers.json \
             usr/share/doc/brellum/copyright usr/share/doc/brellum/changelog.gz \
             usr/share/doc/brellum/CREDITS.md \
             usr/share/applications/brellum.desktop usr/share/icons/hicolor/scalable/apps/brellum.svg \

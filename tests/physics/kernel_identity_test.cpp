@@ -79,6 +79,34 @@ TEST(KernelIdentity, EveryKernelMatchesTheReferenceBitForBit) {
     }
 }
 
+// Charges a sphere can be given by hand, from -5 to 5: 3 and 5 are not powers of two, so the
+// shortcut kernels' range checks must send such a frame to the dividing kernels, and 0 (a
+// neutral tracer) is let through them, adding a signed zero to every field. Every kernel still
+// gives the reference's bits, at every count up to the most spheres there can be, with charges
+// drawn from all of -5..5, from the powers of two and 0 alone, and with every charge 0.
+TEST(KernelIdentity, EveryKernelMatchesTheReferenceWithTheChargesEditingGives) {
+    std::mt19937 rng(35);
+    const std::vector<std::vector<float>> chargeSets = {
+        {-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5}, {-4, -2, -1, 0, 1, 2, 4}, {0}, {3, -3, 5, -5}};
+    for (const std::size_t count : {1, 2, 3, 16, 17, 33, 100, 299, 300}) {
+        for (std::size_t set = 0; set < chargeSets.size(); ++set) {
+            Case c = randomCase(count, rng);
+            const std::vector<float>& charges = chargeSets[set];
+            for (float& q : c.charge) {
+                q = charges[rng() % charges.size()];
+            }
+            const auto expected = run(c, interactReference);
+            for (const InteractionKernel& kernel : interactionKernels()) {
+                const auto actual = run(c, kernel.run);
+                EXPECT_TRUE(sameBits(actual.first, expected.first))
+                    << kernel.name << " pushes differ at count " << count << ", charges " << set;
+                EXPECT_TRUE(sameBits(actual.second, expected.second))
+                    << kernel.name << " arrows differ at count " << count << ", charges " << set;
+            }
+        }
+    }
+}
+
 // Cases made to reach the places where the shortcut kernels must leave the frame, or a pair, to
 // the direct divisions, and the edges of the ranges where their shortcuts hold:
 // - dividing each pair once: a quotient in the subnormal range from a tiny offset on one axis,

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -111,6 +112,17 @@ std::string changed(const std::function<void(json&)>& change) {
     return scene.dump();
 }
 
+// The same, from a version 2 scene: one with a charge of 3 and a title.
+std::string changedV2(const std::function<void(json&)>& change) {
+    Simulation sim;
+    sim.numberAdjust(3);
+    sim.sphereArray[1].setCharge(3);
+    json scene = json::parse(sceneText(sim, SceneView{}, "Three"));
+    EXPECT_EQ(scene["version"], 2);
+    change(scene);
+    return scene.dump();
+}
+
 TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
     const std::string good = sceneText(Simulation(), std::nullopt);
     const std::string duplicated = [&] {
@@ -130,7 +142,8 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
         {"not an object", "[1, 2, 3]", "expected an object"},
         {"another format", changed([](json& s) { s["format"] = "brellum-picture"; }),
          "not a Brellum scene"},
-        {"unknown version", changed([](json& s) { s["version"] = 2; }), "unknown version 2"},
+        {"unknown version", changed([](json& s) { s["version"] = 3; }), "unknown version 3"},
+        {"version 0", changed([](json& s) { s["version"] = 0; }), "reads versions 1 to 2"},
         {"version as text", changed([](json& s) { s["version"] = "1"; }),
          "version: expected a whole number"},
         {"missing key", changed([](json& s) { s.erase("chase"); }), "missing \"chase\""},
@@ -155,7 +168,8 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
          "spheres[2].position[1]: lies outside the box"},
         {"huge momentum", changed([](json& s) { s["spheres"][0]["momentum"][2] = "-1e7"; }),
          "beyond the momentum limit"},
-        {"charge 0", changed([](json& s) { s["spheres"][0]["charge"] = 0; }), "must not be 0"},
+        {"charge 0 in version 1", changed([](json& s) { s["spheres"][0]["charge"] = 0; }),
+         "must not be 0"},
         {"charge 3", changed([](json& s) { s["spheres"][0]["charge"] = 3; }), "from -2 to 2"},
         {"charge 1.5", changed([](json& s) { s["spheres"][0]["charge"] = 1.5; }),
          "expected a whole number"},
@@ -177,6 +191,37 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
         {"view zoomed too far", changed([](json& s) { s["view"]["distance"] = "0x1p+10"; }),
          "distance 20 to 180"},
         {"negative frame", changed([](json& s) { s["frame"] = -1; }), "frame: must be from 0"},
+        {"title in version 1", changed([](json& s) { s["title"] = "Dipole"; }),
+         "title: needs a version 2 scene"},
+        // Version 2's own fields.
+        {"charge 6", changedV2([](json& s) { s["spheres"][0]["charge"] = 6; }),
+         "spheres[0].charge: must be from -5 to 5"},
+        {"charge -6", changedV2([](json& s) { s["spheres"][2]["charge"] = -6; }), "from -5 to 5"},
+        {"charge 2.5", changedV2([](json& s) { s["spheres"][0]["charge"] = 2.5; }),
+         "expected a whole number"},
+        {"charge as text", changedV2([](json& s) { s["spheres"][0]["charge"] = "3"; }),
+         "expected a whole number"},
+        {"title a number", changedV2([](json& s) { s["title"] = 7; }), "title: expected text"},
+        {"notes a list", changedV2([](json& s) { s["notes"] = json::array({"a"}); }),
+         "notes: expected text"},
+        {"title too long", changedV2([](json& s) { s["title"] = std::string(201, 'a'); }),
+         "title: longer than 200 bytes"},
+        {"notes too long", changedV2([](json& s) { s["notes"] = std::string(4001, 'a'); }),
+         "notes: longer than 4000 bytes"},
+        {"title with a line break", changedV2([](json& s) { s["title"] = "Two\nlines"; }),
+         "title: must not hold control characters"},
+        {"title with a tab", changedV2([](json& s) { s["title"] = "a\tb"; }), "control characters"},
+        {"notes with an escape", changedV2([](json& s) { s["notes"] = "red\x1b[31m"; }),
+         "notes: must not hold control characters"},
+        {"notes with a NUL", changedV2([](json& s) { s["notes"] = std::string("a\0b", 3); }),
+         "notes: must not hold control characters"},
+        {"not UTF-8",
+         [] {
+             std::string text = changedV2([](json& s) { s["title"] = "TITLE"; });
+             text.replace(text.find("TITLE"), 5, "\xC0\xAF");
+             return text;
+         }(),
+         "not valid JSON"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -184,6 +229,108 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";
     }
+}
+
+// A version 1 file written before version 2 existed: it reads as the same state, and is written
+// back byte for byte, still as version 1.
+TEST(SceneFile, AVersion1FileReadsAsBeforeAndIsWrittenTheSame) {
+    std::ifstream file(std::string(BRELLUM_SCENE_FIXTURES) + "/version1.json");
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    const Scene scene = parsed(text);
+    // How the file was made.
+    ::Run run;
+    run.sim.numberAdjust(12);
+    run.sim.fieldAdjust(40);
+    run.sim.toggleCameraFollow(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        run.runFrame();
+    }
+    expectSameState(scene.simulation, run.sim);
+    EXPECT_TRUE(scene.title.empty());
+    EXPECT_TRUE(scene.notes.empty());
+    EXPECT_EQ(sceneText(scene.simulation, scene.view), text);
+}
+
+TEST(SceneFile, TheVersionIsTheOldestThatHoldsTheScene) {
+    const auto versionOf = [](const std::string& text) { return json::parse(text)["version"]; };
+    Simulation sim;
+    EXPECT_EQ(versionOf(sceneText(sim, std::nullopt)), 1);
+    EXPECT_EQ(versionOf(sceneText(sim, std::nullopt, "", "")), 1);
+    EXPECT_EQ(versionOf(sceneText(sim, std::nullopt, "A title")), 2);
+    EXPECT_EQ(versionOf(sceneText(sim, std::nullopt, "", "Notes")), 2);
+    for (const int charge : {0, 3, -3, 5, -5}) {
+        Simulation edited = sim;
+        ASSERT_TRUE(edited.setSphereCharge(40, charge));
+        EXPECT_EQ(versionOf(sceneText(edited, std::nullopt)), 2) << charge;
+        EXPECT_EQ(
+            parsed(sceneText(edited, std::nullopt)).simulation.sphereArray[40].electricCharge(),
+            charge);
+    }
+}
+
+// What people write comes back exactly: quotes, backslashes, line breaks in notes, any script,
+// and text that looks like the numbers the writer lays out on one line. A title or notes that
+// could not be read back is left out rather than making the whole scene unreadable.
+TEST(SceneFile, TitleAndNotesComeBackExactly) {
+    const Simulation sim;
+    struct Case {
+        std::string title, notes;
+        bool titleKept, notesKept;
+    };
+    const Case cases[] = {
+        {"Dipole", "Watch the pair\n\nturn about each other.", true, true},
+        {"\"Quoted\" \\ back", "Lists [1,2] and [ 3 ,4 ] stay as written", true, true},
+        {"Élan – 電荷 🙂", "Ünïcødé\nзаряды", true, true},
+        {std::string(200, 'x'), std::string(4000, 'y'), true, true},
+        {std::string(201, 'x'), std::string(4001, 'y'), false, false},
+        {"Tab\there", "Bell\a", false, false},
+        {"Cut \xE2\x82", "Overlong \xC0\xAF", false, false},
+        {"Surrogate \xED\xA0\x80", "Ok", false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isSceneTitle(c.title), c.titleKept) << c.title;
+        EXPECT_EQ(isSceneNotes(c.notes), c.notesKept) << c.notes;
+        const Scene scene = parsed(sceneText(sim, std::nullopt, c.title, c.notes));
+        EXPECT_EQ(scene.title, c.titleKept ? c.title : "");
+        EXPECT_EQ(scene.notes, c.notesKept ? c.notes : "");
+        expectSameState(scene.simulation, sim);
+    }
+    EXPECT_TRUE(isSceneNotes("line\nbreaks")) << "notes may have line breaks";
+    EXPECT_FALSE(isSceneTitle("line\nbreaks")) << "a title is one line";
+}
+
+// An edited run (a neutral tracer, charges of +-3 and +-5, moved, pushed and deleted spheres)
+// saved and reopened continues as the run that never stopped.
+TEST(SceneFile, AnEditedRunReopenedContinuesBitForBit) {
+    ::Run run;
+    run.numberAdjust(60);
+    for (int frame = 0; frame < 40; ++frame) {
+        run.runFrame();
+    }
+    const float here[3] = {-10, 20.5f, 30};
+    const float there[3] = {49.5f, -50, 0x1p-20f};
+    const float push[3] = {0.5f, -0.25f, 0};
+    ASSERT_TRUE(run.addSphere(here, 0));
+    ASSERT_TRUE(run.addSphere(there, -5));
+    ASSERT_TRUE(run.setSphereCharge(3, 3));
+    ASSERT_TRUE(run.setSphereCharge(4, -3));
+    ASSERT_TRUE(run.setSphereCharge(5, 5));
+    ASSERT_TRUE(run.moveSphere(6, here));
+    ASSERT_TRUE(run.setSphereMomentum(7, push));
+    ASSERT_TRUE(run.deleteSphere(8));
+    const Scene reopened = parsed(sceneText(run.sim, std::nullopt, "Edited", "By hand."));
+    EXPECT_EQ(reopened.title, "Edited");
+    EXPECT_EQ(reopened.notes, "By hand.");
+    ::Run resumed;
+    resumed.restore(reopened.simulation, CameraOrbit{});
+    expectSameState(resumed.sim, run.sim);
+    for (int frame = 0; frame < 500; ++frame) {
+        run.runFrame();
+        resumed.runFrame();
+    }
+    expectSameState(resumed.sim, run.sim);
 }
 
 class SceneFolder : public ScratchFolder {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -254,6 +255,34 @@ TEST_F(SimScenes, ASavedRunResumesExactly) {
     // The frame column counts from the start of the run.
     const ProcessResult csv = sim("--load " + path("run.json") + " --frames 1");
     EXPECT_EQ(csv.out.substr(csv.out.find('\n') + 1, 6), "321,0,");
+}
+
+// Every example that ships opens, runs and is saved again with its title and notes; resumed
+// from that save, it continues as the run that never stopped.
+TEST_F(SimScenes, EveryExampleOpensRunsAndResumesExactly) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BRELLUM_EXAMPLES)) {
+        const std::string example = entry.path().string();
+        ++examples;
+        const ProcessResult whole = sim("--load " + example + " --frames 120 --format hex");
+        ASSERT_EQ(whole.exitCode, 0) << example << ": " << whole.err;
+        const ProcessResult first =
+            sim("--load " + example + " --frames 60 --format hex --save " + path("run.json"));
+        ASSERT_EQ(first.exitCode, 0) << example << ": " << first.err;
+        const ProcessResult rest = sim("--load " + path("run.json") + " --frames 60 --format hex");
+        EXPECT_EQ(rest.out, whole.out) << example;
+        const std::string original = fileText(example);
+        const std::string saved = contents("run.json");
+        for (const char* key : {"\"title\"", "\"notes\""}) {
+            const auto line = [&](const std::string& text) {
+                const std::size_t at = text.find(key);
+                return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+            };
+            EXPECT_FALSE(line(original).empty()) << example;
+            EXPECT_EQ(line(saved), line(original)) << example;
+        }
+    }
+    EXPECT_GE(examples, 8);
 }
 
 TEST_F(SimScenes, OptionsActOnTheLoadedSceneAsTheControlsWould) {
