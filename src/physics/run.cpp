@@ -104,6 +104,24 @@ void Run::setTrails(bool on) {
     trails_.clear();
 }
 
+Run::Snapshot Run::snapshot() const {
+    return {sim, orbit, viewDirection_, view_, trails_, trailsOn_, selected_};
+}
+
+void Run::putBack(const Snapshot& state) {
+    const InteractionFunction kernel = sim.kernel;
+    const auto threads = sim.threads;
+    sim = state.sim;
+    sim.kernel = kernel;
+    sim.threads = threads;
+    orbit = state.orbit;
+    viewDirection_ = state.viewDirection;
+    view_ = state.view;
+    trails_ = state.trails;
+    trailsOn_ = state.trailsOn;
+    selected_ = state.selected;
+}
+
 void Run::restore(const Simulation& state, const CameraOrbit& orbitAfter) {
     const InteractionFunction kernel = sim.kernel;
     const auto threads = sim.threads;

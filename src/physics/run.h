@@ -66,6 +66,21 @@ class Run {
     // interaction kernel and threads stay the run's own.
     void restore(const Simulation& state, const CameraOrbit& orbitAfter);
 
+    // Everything of the run that decides what comes next and what the view shows, to put the
+    // run back exactly where it was (an undo while paused, a frame of the history).
+    struct Snapshot {
+        Simulation sim;
+        CameraOrbit orbit;
+        ViewDirectionGuard viewDirection;
+        ViewDirectionGuard::LookAt view;
+        Trails trails;
+        bool trailsOn;
+        int selected;
+    };
+    Snapshot snapshot() const;
+    // Back to `state` bit for bit; the interaction kernel and threads stay the run's own.
+    void putBack(const Snapshot& state);
+
   private:
     void fillScene();
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -97,6 +98,31 @@ TEST(Run, TheCountLetsGoOfARemovedPickAndItsTrail) {
     EXPECT_EQ(run.trails().spheres(), 10u);
     EXPECT_FALSE(run.select(10)) << "no such sphere: still none picked";
     EXPECT_TRUE(run.select(9));
+}
+
+TEST(Run, PutBackASnapshotAndItRunsOnBitForBitMidGlideWithTrailsAndAPick) {
+    ::Run run = busyRun();
+    for (int frame = 0; frame < 20; ++frame) {
+        run.runFrame();
+    }
+    const ::Run::Snapshot kept = run.snapshot();
+    const auto runOn = [](::Run& r) {
+        for (int frame = 0; frame < 40; ++frame) {
+            r.runFrame();
+        }
+        return r.lastScene();
+    };
+    const FrameScene first = runOn(run);
+    const Simulation firstState = run.sim;
+    run.numberAdjust(5); // anything in between is forgotten
+    run.setTrails(false);
+    run.putBack(kept);
+    const FrameScene again = runOn(run);
+    expectSameState(run.sim, firstState);
+    EXPECT_EQ(std::memcmp(&again.view, &first.view, sizeof first.view), 0) << "the same camera";
+    EXPECT_EQ(run.selected(), 3);
+    ASSERT_TRUE(run.trailsOn());
+    EXPECT_EQ(run.trails().spheres(), 20u);
 }
 
 TEST(ViewPerspective, SquareIsWrittenOtherShapesKeep80DegreesAcrossTheShorterSide) {
