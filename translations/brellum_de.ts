@@ -45,6 +45,77 @@
     </message>
 </context>
 <context>
+    <name>BrellumArena</name>
+    <message>
+        <source>Trails On</source>
+        <translation>Spuren an</translation>
+    </message>
+    <message>
+        <source>Trails Off</source>
+        <translation>Spuren aus</translation>
+    </message>
+    <message>
+        <source>Trail Length</source>
+        <translation>Spurlänge</translation>
+    </message>
+    <message>
+        <source>Arrow Length</source>
+        <translation>Pfeillänge</translation>
+    </message>
+    <message>
+        <source>Interaction Strength</source>
+        <translation>Wechselwirkungsstärke</translation>
+    </message>
+    <message>
+        <source>Sphere Radius</source>
+        <translation>Kugelradius</translation>
+    </message>
+    <message>
+        <source>Number of Spheres</source>
+        <translation>Anzahl der Kugeln</translation>
+    </message>
+    <message>
+        <source>Chase Camera</source>
+        <translation>Verfolgerkamera</translation>
+    </message>
+    <message>
+        <source>Planet Textures</source>
+        <translation>Planetentexturen</translation>
+    </message>
+    <message>
+        <source>Stop All Spheres</source>
+        <translation>Alle Kugeln stoppen</translation>
+    </message>
+    <message>
+        <source>Steps per Frame</source>
+        <translation>Schritte pro Bild</translation>
+    </message>
+    <message>
+        <source>Add Sphere</source>
+        <translation>Kugel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Sphere</source>
+        <translation>Kugel löschen</translation>
+    </message>
+    <message>
+        <source>Move Sphere</source>
+        <translation>Kugel verschieben</translation>
+    </message>
+    <message>
+        <source>Change Charge</source>
+        <translation>Ladung ändern</translation>
+    </message>
+    <message>
+        <source>Change Momentum</source>
+        <translation>Impuls ändern</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Szene öffnen</translation>
+    </message>
+</context>
+<context>
     <name>BrellumCommandLine</name>
     <message>
         <source>Brellum: up to 300 charged spheres in a box, simulated and drawn in 3D.</source>
@@ -297,6 +368,10 @@
         <source>Save everything that decides what happens next (Ctrl+S)</source>
         <translation>Alles speichern, was über den weiteren Verlauf entscheidet (Strg+S)</translation>
     </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>Beis&amp;piele</translation>
+    </message>
 </context>
 <context>
     <name>CrashRecovery</name>
@@ -438,6 +513,101 @@ Kraft %5</translation>
     <message>
         <source>Brellum scenes (*.json)</source>
         <translation>Brellum-Szenen (*.json)</translation>
+    </message>
+    <message>
+        <source>About This Scene</source>
+        <translation>Über diese Szene</translation>
+    </message>
+    <message>
+        <source>No examples were found in %1</source>
+        <translation>In %1 wurden keine Beispiele gefunden</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>SphereEditing</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearb&amp;eiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Picked Sphere</source>
+        <translation>Gewählte Kugel &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Undo History</source>
+        <translation>Rückgängig-Verlauf</translation>
+    </message>
+    <message>
+        <source>&lt;start&gt;</source>
+        <translation>&lt;Anfang&gt;</translation>
+    </message>
+    <message>
+        <source>Undo &amp;History</source>
+        <translation>Rückgängig-&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>The picked sphere&apos;s charge, -5 to +5; 0 is a neutral tracer that feels no field and makes none</source>
+        <translation>Die Ladung der gewählten Kugel, −5 bis +5; 0 ist ein neutrales Teilchen, das kein Feld spürt und keines erzeugt</translation>
+    </message>
+    <message>
+        <source>Momentum x</source>
+        <translation>Impuls x</translation>
+    </message>
+    <message>
+        <source>Momentum y</source>
+        <translation>Impuls y</translation>
+    </message>
+    <message>
+        <source>Momentum z</source>
+        <translation>Impuls z</translation>
+    </message>
+    <message>
+        <source>The picked sphere&apos;s momentum: its displacement in one step</source>
+        <translation>Der Impuls der gewählten Kugel: ihre Verschiebung in einem Schritt</translation>
+    </message>
+    <message>
+        <source>Moment&amp;um</source>
+        <translation>&amp;Impuls</translation>
+    </message>
+    <message>
+        <source>Sphere %1</source>
+        <translation>Kugel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Charge</source>
+        <translation>&amp;Ladung</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Sphere</source>
+        <translation>Kugel l&amp;öschen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Sphere Here</source>
+        <translation>Kugel hier &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Charge %1</source>
+        <translation>Ladung %1</translation>
+    </message>
+    <message>
+        <source>Char&amp;ge</source>
+        <translation>Ladu&amp;ng</translation>
     </message>
 </context>
 <context>

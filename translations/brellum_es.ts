@@ -45,6 +45,77 @@
     </message>
 </context>
 <context>
+    <name>BrellumArena</name>
+    <message>
+        <source>Trails On</source>
+        <translation>Estelas activadas</translation>
+    </message>
+    <message>
+        <source>Trails Off</source>
+        <translation>Estelas desactivadas</translation>
+    </message>
+    <message>
+        <source>Trail Length</source>
+        <translation>Longitud de las estelas</translation>
+    </message>
+    <message>
+        <source>Arrow Length</source>
+        <translation>Longitud de las flechas</translation>
+    </message>
+    <message>
+        <source>Interaction Strength</source>
+        <translation>Intensidad de la interacción</translation>
+    </message>
+    <message>
+        <source>Sphere Radius</source>
+        <translation>Radio de las esferas</translation>
+    </message>
+    <message>
+        <source>Number of Spheres</source>
+        <translation>Número de esferas</translation>
+    </message>
+    <message>
+        <source>Chase Camera</source>
+        <translation>Cámara de persecución</translation>
+    </message>
+    <message>
+        <source>Planet Textures</source>
+        <translation>Texturas de planetas</translation>
+    </message>
+    <message>
+        <source>Stop All Spheres</source>
+        <translation>Detener todas las esferas</translation>
+    </message>
+    <message>
+        <source>Steps per Frame</source>
+        <translation>Pasos por fotograma</translation>
+    </message>
+    <message>
+        <source>Add Sphere</source>
+        <translation>Añadir esfera</translation>
+    </message>
+    <message>
+        <source>Delete Sphere</source>
+        <translation>Eliminar esfera</translation>
+    </message>
+    <message>
+        <source>Move Sphere</source>
+        <translation>Mover esfera</translation>
+    </message>
+    <message>
+        <source>Change Charge</source>
+        <translation>Cambiar carga</translation>
+    </message>
+    <message>
+        <source>Change Momentum</source>
+        <translation>Cambiar momento</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Abrir escena</translation>
+    </message>
+</context>
+<context>
     <name>BrellumCommandLine</name>
     <message>
         <source>Brellum: up to 300 charged spheres in a box, simulated and drawn in 3D.</source>
@@ -297,6 +368,10 @@
         <source>Save everything that decides what happens next (Ctrl+S)</source>
         <translation>Guardar todo lo que decide lo que pasa después (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
 </context>
 <context>
     <name>CrashRecovery</name>
@@ -438,6 +513,101 @@ fuerza %5</translation>
     <message>
         <source>Brellum scenes (*.json)</source>
         <translation>Escenas de Brellum (*.json)</translation>
+    </message>
+    <message>
+        <source>About This Scene</source>
+        <translation>Acerca de esta escena</translation>
+    </message>
+    <message>
+        <source>No examples were found in %1</source>
+        <translation>No se encontraron ejemplos en %1</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>SphereEditing</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Edici&amp;ón</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Picked Sphere</source>
+        <translation>&amp;Eliminar la esfera elegida</translation>
+    </message>
+    <message>
+        <source>Undo History</source>
+        <translation>Historial de cambios</translation>
+    </message>
+    <message>
+        <source>&lt;start&gt;</source>
+        <translation>&lt;inicio&gt;</translation>
+    </message>
+    <message>
+        <source>Undo &amp;History</source>
+        <translation>&amp;Historial de cambios</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>The picked sphere&apos;s charge, -5 to +5; 0 is a neutral tracer that feels no field and makes none</source>
+        <translation>La carga de la esfera elegida, de −5 a +5; 0 es un trazador neutro que ni siente ni crea campo</translation>
+    </message>
+    <message>
+        <source>Momentum x</source>
+        <translation>Momento x</translation>
+    </message>
+    <message>
+        <source>Momentum y</source>
+        <translation>Momento y</translation>
+    </message>
+    <message>
+        <source>Momentum z</source>
+        <translation>Momento z</translation>
+    </message>
+    <message>
+        <source>The picked sphere&apos;s momentum: its displacement in one step</source>
+        <translation>El momento de la esfera elegida: su desplazamiento en un paso</translation>
+    </message>
+    <message>
+        <source>Moment&amp;um</source>
+        <translation>Mo&amp;mento</translation>
+    </message>
+    <message>
+        <source>Sphere %1</source>
+        <translation>Esfera %1</translation>
+    </message>
+    <message>
+        <source>&amp;Charge</source>
+        <translation>&amp;Carga</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Sphere</source>
+        <translation>&amp;Eliminar esfera</translation>
+    </message>
+    <message>
+        <source>&amp;Add Sphere Here</source>
+        <translation>&amp;Añadir una esfera aquí</translation>
+    </message>
+    <message>
+        <source>Charge %1</source>
+        <translation>Carga %1</translation>
+    </message>
+    <message>
+        <source>Char&amp;ge</source>
+        <translation>Car&amp;ga</translation>
     </message>
 </context>
 <context>

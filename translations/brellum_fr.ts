@@ -45,6 +45,77 @@
     </message>
 </context>
 <context>
+    <name>BrellumArena</name>
+    <message>
+        <source>Trails On</source>
+        <translation>Traînées activées</translation>
+    </message>
+    <message>
+        <source>Trails Off</source>
+        <translation>Traînées désactivées</translation>
+    </message>
+    <message>
+        <source>Trail Length</source>
+        <translation>Longueur des traînées</translation>
+    </message>
+    <message>
+        <source>Arrow Length</source>
+        <translation>Longueur des flèches</translation>
+    </message>
+    <message>
+        <source>Interaction Strength</source>
+        <translation>Intensité de l’interaction</translation>
+    </message>
+    <message>
+        <source>Sphere Radius</source>
+        <translation>Rayon des sphères</translation>
+    </message>
+    <message>
+        <source>Number of Spheres</source>
+        <translation>Nombre de sphères</translation>
+    </message>
+    <message>
+        <source>Chase Camera</source>
+        <translation>Caméra de poursuite</translation>
+    </message>
+    <message>
+        <source>Planet Textures</source>
+        <translation>Textures planétaires</translation>
+    </message>
+    <message>
+        <source>Stop All Spheres</source>
+        <translation>Arrêter toutes les sphères</translation>
+    </message>
+    <message>
+        <source>Steps per Frame</source>
+        <translation>Pas par image</translation>
+    </message>
+    <message>
+        <source>Add Sphere</source>
+        <translation>Ajouter une sphère</translation>
+    </message>
+    <message>
+        <source>Delete Sphere</source>
+        <translation>Supprimer une sphère</translation>
+    </message>
+    <message>
+        <source>Move Sphere</source>
+        <translation>Déplacer une sphère</translation>
+    </message>
+    <message>
+        <source>Change Charge</source>
+        <translation>Changer la charge</translation>
+    </message>
+    <message>
+        <source>Change Momentum</source>
+        <translation>Changer la quantité de mouvement</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Ouvrir une scène</translation>
+    </message>
+</context>
+<context>
     <name>BrellumCommandLine</name>
     <message>
         <source>Brellum: up to 300 charged spheres in a box, simulated and drawn in 3D.</source>
@@ -297,6 +368,10 @@
         <source>Save everything that decides what happens next (Ctrl+S)</source>
         <translation>Enregistrer tout ce qui décide de la suite (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>E&amp;xemples</translation>
+    </message>
 </context>
 <context>
     <name>CrashRecovery</name>
@@ -438,6 +513,101 @@ force %5</translation>
     <message>
         <source>Brellum scenes (*.json)</source>
         <translation>Scènes Brellum (*.json)</translation>
+    </message>
+    <message>
+        <source>About This Scene</source>
+        <translation>À propos de cette scène</translation>
+    </message>
+    <message>
+        <source>No examples were found in %1</source>
+        <translation>Aucun exemple n’a été trouvé dans %1</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>SphereEditing</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Picked Sphere</source>
+        <translation>&amp;Supprimer la sphère choisie</translation>
+    </message>
+    <message>
+        <source>Undo History</source>
+        <translation>Historique des modifications</translation>
+    </message>
+    <message>
+        <source>&lt;start&gt;</source>
+        <translation>&lt;début&gt;</translation>
+    </message>
+    <message>
+        <source>Undo &amp;History</source>
+        <translation>&amp;Historique des modifications</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>The picked sphere&apos;s charge, -5 to +5; 0 is a neutral tracer that feels no field and makes none</source>
+        <translation>La charge de la sphère choisie, de −5 à +5 ; 0 est un traceur neutre qui ne subit ni ne crée de champ</translation>
+    </message>
+    <message>
+        <source>Momentum x</source>
+        <translation>Quantité de mouvement x</translation>
+    </message>
+    <message>
+        <source>Momentum y</source>
+        <translation>Quantité de mouvement y</translation>
+    </message>
+    <message>
+        <source>Momentum z</source>
+        <translation>Quantité de mouvement z</translation>
+    </message>
+    <message>
+        <source>The picked sphere&apos;s momentum: its displacement in one step</source>
+        <translation>La quantité de mouvement de la sphère choisie : son déplacement en un pas</translation>
+    </message>
+    <message>
+        <source>Moment&amp;um</source>
+        <translation>&amp;Quantité de mouvement</translation>
+    </message>
+    <message>
+        <source>Sphere %1</source>
+        <translation>Sphère %1</translation>
+    </message>
+    <message>
+        <source>&amp;Charge</source>
+        <translation>&amp;Charge</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Sphere</source>
+        <translation>&amp;Supprimer la sphère</translation>
+    </message>
+    <message>
+        <source>&amp;Add Sphere Here</source>
+        <translation>&amp;Ajouter une sphère ici</translation>
+    </message>
+    <message>
+        <source>Charge %1</source>
+        <translation>Charge %1</translation>
+    </message>
+    <message>
+        <source>Char&amp;ge</source>
+        <translation>Char&amp;ge</translation>
     </message>
 </context>
 <context>

@@ -8,13 +8,18 @@
 #include "staged_planet.h"
 #include "view_perspective.h"
 
+#include <QAbstractSlider>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 
 BrellumArena::BrellumArena(QWidget* parent) : BrellumArena(parent, defaultResourceFolder()) {}
@@ -42,14 +47,28 @@ BrellumArena::~BrellumArena() {
 void BrellumArena::createSurface() {
     surface_ = new ArenaSurface;
     QWidget* container = QWidget::createWindowContainer(surface_, this);
-    connect(surface_, &ArenaSurface::dragged, this, [this](QPointF by) {
-        // Half a degree per pixel; the box turns the way the mouse drags it.
-        orbitView(-by.x() * 0.5, by.y() * 0.5);
+    // A drag that begins on a sphere moves it; anywhere else it orbits the view, half a degree
+    // per pixel, the box turning the way the mouse drags it.
+    connect(surface_, &ArenaSurface::pressed, this, [this](QPointF at) {
+        setFocus(Qt::MouseFocusReason); // a press in the view gives it the keyboard
+        dragTarget_ = sphereAt(at);
     });
+    connect(surface_, &ArenaSurface::dragged, this, [this](QPointF by, QPointF at) {
+        if (dragTarget_ >= 0) {
+            emit sphereDragged(dragTarget_, at);
+        } else {
+            orbitView(-by.x() * 0.5, by.y() * 0.5);
+        }
+    });
+    connect(surface_, &ArenaSurface::released, this, [this] {
+        if (dragTarget_ >= 0) {
+            emit sphereDragEnded(dragTarget_);
+        }
+        dragTarget_ = -1;
+    });
+    connect(surface_, &ArenaSurface::contextMenuAsked, this, &BrellumArena::contextMenuAsked);
     connect(surface_, &ArenaSurface::wheeled, this, &BrellumArena::zoomView);
-    // A press in the view gives it the keyboard, as a click on any control does; keys that
-    // reach the native view window go to the arena all the same.
-    connect(surface_, &ArenaSurface::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
+    // Keys that reach the native view window go to the arena.
     connect(surface_, &ArenaSurface::keyPressed, this,
             [this](QKeyEvent* key) { QCoreApplication::sendEvent(this, key); });
     connect(surface_, &ArenaSurface::doubleClicked, this, &BrellumArena::resetHomeView);
@@ -111,6 +130,7 @@ void BrellumArena::drawRect() {
     }
     PhaseClock clock;
     renderFrame(clock);
+    ++changes_;
     surface_->present();
     clock.lap(timing_.present);
     ++timing_.frames;
@@ -161,11 +181,20 @@ QImage BrellumArena::grabPicture() {
 }
 
 void BrellumArena::setTrails(bool on) {
-    whileOpen([on](Run& run) { run.setTrails(on); });
+    if (run_ != nullptr && on != run_->trailsOn()) {
+        // Undone, trails switched back on start afresh, as switching them on always does.
+        perform({on ? tr("Trails On") : tr("Trails Off"), [on](Run& run) { run.setTrails(on); },
+                 [on](Run& run) { run.setTrails(!on); }});
+    }
 }
 
 void BrellumArena::setTrailLength(int positions) {
-    whileOpen([positions](Run& run) { run.setTrailLength(positions); });
+    if (run_ == nullptr || positions == run_->trails().length()) {
+        return;
+    }
+    const int before = run_->trails().length();
+    perform({tr("Trail Length"), [positions](Run& run) { run.setTrailLength(positions); },
+             [before](Run& run) { run.setTrailLength(before); }, takeGesture()});
 }
 
 void BrellumArena::setRecordingEnergy(bool on) {
@@ -173,38 +202,139 @@ void BrellumArena::setRecordingEnergy(bool on) {
     energy_.clear();
 }
 
+void BrellumArena::gestureFrom(const QObject* control) {
+    const auto* slider = qobject_cast<const QAbstractSlider*>(control);
+    const bool dragging = slider != nullptr && slider->isSliderDown();
+    if (!dragging || control != draggedControl_) {
+        ++gestures_;
+    }
+    draggedControl_ = dragging ? control : nullptr;
+    senderGesture_ = gestures_;
+}
+
+int BrellumArena::takeGesture() {
+    const int gesture = senderGesture_ >= 0 ? senderGesture_ : ++gestures_;
+    senderGesture_ = -1;
+    return gesture;
+}
+
+template <class Value>
+void BrellumArena::performSetting(const QString& text, Value before, Value after,
+                                  void (Simulation::*set)(Value), int gesture) {
+    perform({text, [=](Run& run) { (run.sim.*set)(after); },
+             [=](Run& run) { (run.sim.*set)(before); }, gesture});
+}
+
+void BrellumArena::perform(RunEdit edit) {
+    if (run_ == nullptr) {
+        return;
+    }
+    if (undoStack_ != nullptr) {
+        undoStack_->push(new RunCommand(this, std::move(edit)));
+    } else {
+        applyToRun(edit.forward);
+    }
+}
+
+void BrellumArena::applyToRun(const RunChange& change) {
+    const int picked = selectedSphere();
+    whileOpen(change);
+    if (selectedSphere() != picked) {
+        emit selectionChanged(selectedSphere());
+    }
+    emit valuesChanged();
+}
+
 void BrellumArena::arrowLength(const ControlValue& sender) {
-    whileOpen([&](Run& run) { run.sim.arrowLength(sender.floatValue); });
+    if (run_ != nullptr) {
+        performSetting(tr("Arrow Length"), run_->sim.arrowLengthener, sender.floatValue,
+                       &Simulation::arrowLength, takeGesture());
+    }
 }
 
 void BrellumArena::fieldAdjust(const ControlValue& sender) {
-    whileOpen([&](Run& run) { run.sim.fieldAdjust(sender.floatValue); });
+    if (run_ != nullptr) {
+        performSetting(tr("Interaction Strength"), run_->sim.fieldAdjuster, sender.floatValue,
+                       &Simulation::fieldAdjust, takeGesture());
+    }
 }
 
 void BrellumArena::radiusAdjust(const ControlValue& sender) {
-    whileOpen([&](Run& run) { run.sim.radiusAdjust(sender.floatValue); });
+    if (run_ != nullptr) {
+        performSetting(tr("Sphere Radius"), run_->sim.sphereRadius, sender.floatValue,
+                       &Simulation::radiusAdjust, takeGesture());
+    }
 }
 
 void BrellumArena::numberAdjust(const ControlValue& sender) {
-    whileOpen([&](Run& run) {
-        const int picked = run.selected();
-        run.numberAdjust(sender.intValue);
-        if (run.selected() != picked) {
-            emit selectionChanged(run.selected());
-        }
-    });
+    if (run_ == nullptr) {
+        return;
+    }
+    // Undone, spheres that the count removed come back with their states at their places, and
+    // spheres that it added go again.
+    const int before = run_->sim.numberOfSpheres;
+    const int after = std::clamp(sender.intValue, minSpheres, maxSpheres);
+    const std::vector<QVSphere> removed(run_->sim.sphereArray.begin() + std::min(before, after),
+                                        run_->sim.sphereArray.end());
+    perform({tr("Number of Spheres"), [after](Run& run) { run.numberAdjust(after); },
+             [before, after, removed](Run& run) {
+                 if (after >= before) {
+                     run.numberAdjust(before);
+                     return;
+                 }
+                 for (std::size_t k = 0; k < removed.size(); ++k) {
+                     run.insertSphere(
+                         std::min(after + static_cast<int>(k), run.sim.numberOfSpheres),
+                         removed[k]);
+                 }
+             },
+             takeGesture()});
 }
 
 void BrellumArena::toggleCameraFollow(const ControlValue& sender) {
-    whileOpen([&](Run& run) { run.sim.toggleCameraFollow(sender.state); });
+    if (run_ == nullptr) {
+        return;
+    }
+    takeGesture();
+    const int state = sender.state;
+    const Simulation& sim = run_->sim;
+    const bool chasing = sim.chaseSphere;
+    const int followed = sim.sphereToFollow;
+    const float steps = sim.stepsToGo;
+    perform({tr("Chase Camera"), [state](Run& run) { run.sim.toggleCameraFollow(state); },
+             [=](Run& run) {
+                 run.sim.chaseSphere = chasing;
+                 run.sim.sphereToFollow = std::min(followed, run.sim.numberOfSpheres - 1);
+                 run.sim.stepsToGo = steps;
+             }});
 }
 
 void BrellumArena::toggleColorMapping(const ControlValue& sender) {
-    whileOpen([&](Run& run) { run.sim.toggleColorMapping(sender.state); });
+    if (run_ == nullptr) {
+        return;
+    }
+    takeGesture();
+    const int before = run_->sim.colorMapping ? 1 : 0;
+    performSetting(tr("Planet Textures"), before, sender.state, &Simulation::toggleColorMapping,
+                   -1);
 }
 
 void BrellumArena::resetMomenta(const ControlValue&) {
-    whileOpen([](Run& run) { run.sim.resetMomenta(); });
+    if (run_ == nullptr) {
+        return;
+    }
+    takeGesture();
+    std::vector<std::array<float, 3>> momenta;
+    for (const QVSphere& sphere : run_->sim.sphereArray) {
+        momenta.push_back({sphere.px(), sphere.py(), sphere.pz()});
+    }
+    perform({tr("Stop All Spheres"), [](Run& run) { run.sim.resetMomenta(); },
+             [momenta](Run& run) {
+                 const std::size_t count = std::min(momenta.size(), run.sim.sphereArray.size());
+                 for (std::size_t k = 0; k < count; ++k) {
+                     run.sim.setSphereMomentum(static_cast<int>(k), momenta[k].data());
+                 }
+             }});
 }
 
 void BrellumArena::resetHomeView() {
@@ -220,7 +350,79 @@ void BrellumArena::zoomView(double steps) {
 }
 
 void BrellumArena::setStepsPerFrame(int steps) {
-    whileOpen([steps](Run& run) { run.sim.setStepsPerFrame(steps); });
+    if (run_ != nullptr && steps != run_->sim.stepsPerFrame) {
+        performSetting(tr("Steps per Frame"), run_->sim.stepsPerFrame, steps,
+                       &Simulation::setStepsPerFrame, -1);
+    }
+}
+
+bool BrellumArena::addSphere(const float position[3], int charge) {
+    if (run_ == nullptr) {
+        return false;
+    }
+    if (!isEditableCharge(charge) || !run_->sim.isInsideBox(position) ||
+        run_->sim.numberOfSpheres >= maxSpheres) {
+        return false;
+    }
+    const std::array<float, 3> at{position[0], position[1], position[2]};
+    const int index = run_->sim.numberOfSpheres;
+    perform({tr("Add Sphere"), [at, charge](Run& run) { run.addSphere(at.data(), charge); },
+             [index](Run& run) { run.deleteSphere(index); }});
+    return true;
+}
+
+bool BrellumArena::deleteSphere(int index) {
+    if (run_ == nullptr || index < 0 || index >= run_->sim.numberOfSpheres ||
+        run_->sim.numberOfSpheres <= 1) {
+        return false;
+    }
+    const QVSphere gone = run_->sim.sphereArray[static_cast<std::size_t>(index)];
+    perform({tr("Delete Sphere"), [index](Run& run) { run.deleteSphere(index); },
+             [index, gone](Run& run) { run.insertSphere(index, gone); }});
+    return true;
+}
+
+bool BrellumArena::moveSphere(int index, const float position[3], int gesture) {
+    if (run_ == nullptr || index < 0 || index >= run_->sim.numberOfSpheres) {
+        return false;
+    }
+    const QVSphere& sphere = run_->sim.sphereArray[static_cast<std::size_t>(index)];
+    const std::array<float, 3> from{sphere.x(), sphere.y(), sphere.z()};
+    const std::array<float, 3> to{position[0], position[1], position[2]};
+    if (!run_->sim.isInsideBox(position)) {
+        return false;
+    }
+    perform({tr("Move Sphere"), [index, to](Run& run) { run.moveSphere(index, to.data()); },
+             [index, from](Run& run) { run.moveSphere(index, from.data()); }, gesture});
+    return true;
+}
+
+bool BrellumArena::setSphereCharge(int index, int charge) {
+    if (run_ == nullptr || index < 0 || index >= run_->sim.numberOfSpheres ||
+        !isEditableCharge(charge)) {
+        return false;
+    }
+    const float before = run_->sim.sphereArray[static_cast<std::size_t>(index)].electricCharge();
+    perform({tr("Change Charge"), [index, charge](Run& run) { run.setSphereCharge(index, charge); },
+             [index, before](Run& run) { run.setSphereCharge(index, static_cast<int>(before)); }});
+    return true;
+}
+
+bool BrellumArena::setSphereMomentum(int index, const float momentum[3]) {
+    if (run_ == nullptr || index < 0 || index >= run_->sim.numberOfSpheres) {
+        return false;
+    }
+    const QVSphere& sphere = run_->sim.sphereArray[static_cast<std::size_t>(index)];
+    const std::array<float, 3> before{sphere.px(), sphere.py(), sphere.pz()};
+    const std::array<float, 3> after{momentum[0], momentum[1], momentum[2]};
+    if (!std::all_of(momentum, momentum + 3, [](float v) { return std::isfinite(v); }) ||
+        !withinMomentumLimit(momentum)) {
+        return false;
+    }
+    perform({tr("Change Momentum"),
+             [index, after](Run& run) { run.setSphereMomentum(index, after.data()); },
+             [index, before](Run& run) { run.setSphereMomentum(index, before.data()); }});
+    return true;
 }
 
 void BrellumArena::select(int sphereNumber) {
@@ -235,22 +437,21 @@ void BrellumArena::chaseSelected() {
     whileOpen([](Run& run) { run.sim.chaseSphereNumber(run.selected()); });
 }
 
+ViewCamera BrellumArena::viewCamera() const {
+    // The last frame's camera, as the view shows it; the home view before the first frame.
+    const ViewDirectionGuard::LookAt& view =
+        run_ != nullptr && run_->lastScene().complete ? run_->lastScene().view : run_->view();
+    return viewCameraOf(view, surface_->width(), surface_->height());
+}
+
 int BrellumArena::sphereAt(QPointF point) const {
     if (run_ == nullptr || !run_->lastScene().complete) {
         return -1;
     }
     // Picked from the picture the view shows: the last frame's camera and spheres.
     const FrameScene& scene = run_->lastScene();
-    const ViewPerspective perspective = perspectiveFor(surface_->width(), surface_->height());
-    ViewCamera camera{};
-    for (int k = 0; k < 3; ++k) {
-        camera.eye[k] = scene.view.eye[k];
-        camera.center[k] = scene.view.center[k];
-        camera.up[k] = scene.view.up[k];
-    }
-    camera.fieldOfViewDegrees = perspective.fieldOfViewDegrees;
-    camera.aspect = perspective.aspect;
-    const Ray ray = viewRay(camera, point.x(), point.y(), surface_->width(), surface_->height());
+    const Ray ray =
+        viewRay(viewCamera(), point.x(), point.y(), surface_->width(), surface_->height());
     return pickSphere(ray, scene.spheres, scene.sphereRadius);
 }
 
@@ -273,14 +474,16 @@ void BrellumArena::stepFrame() {
     }
 }
 
-void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit) {
-    whileOpen([&](Run& run) {
-        const int picked = run.selected();
-        run.restore(state, orbit);
-        if (picked != -1) {
-            emit selectionChanged(-1); // its number would name another sphere now
-        }
-    });
+void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit, const QString& what) {
+    if (run_ == nullptr) {
+        return;
+    }
+    // Undone, the run that was there comes back whole, as it was left.
+    perform({what.isEmpty() ? tr("Open Scene") : what,
+             [state, orbit](Run& run) { run.restore(state, orbit); },
+             {},
+             -1,
+             true});
     energy_.clear();
 }
 

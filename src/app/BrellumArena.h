@@ -7,7 +7,9 @@
 #include "frame_renderer.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
+#include "picking.h"
 #include "run.h"
+#include "run_command.h"
 #include "run_statistics.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
@@ -22,6 +24,7 @@
 
 class ArenaSurface;
 class QTimer;
+class QUndoStack;
 
 class BrellumArena : public QWidget {
     Q_OBJECT
@@ -36,6 +39,9 @@ class BrellumArena : public QWidget {
     // The width of the frame that shows the view has the keyboard focus, in pixels.
     static constexpr int focusFrameWidth = 2;
 
+    // Where the window description, the planets and the example scenes are.
+    const QString& resourceFolder() const { return resourceFolder_; }
+
     // Empty when creation went well; otherwise why the arena cannot draw (no GL context).
     const QString& startupError() const { return startupError_; }
 
@@ -48,6 +54,8 @@ class BrellumArena : public QWidget {
     // The window is about to close: no frame runs after this and the spheres are gone.
     void windowWillClose();
 
+    // The run; null once the window has closed.
+    Run* run() { return run_.get(); }
     // The run's simulation state; null once the window has closed.
     Simulation* simulation() { return run_ != nullptr ? &run_->sim : nullptr; }
     const Simulation* simulation() const { return run_ != nullptr ? &run_->sim : nullptr; }
@@ -64,7 +72,34 @@ class BrellumArena : public QWidget {
 
     // Puts the arena into `state`, as if it had run to it: the next frame continues from there.
     // The camera's remembered viewing direction starts afresh, as in a new window.
-    void restore(const Simulation& state, const CameraOrbit& orbit);
+    // `what` names it for Undo ("Open Scene" when empty); Undo puts the run before it back.
+    void restore(const Simulation& state, const CameraOrbit& orbit, const QString& what = {});
+
+    // The stack that the user's changes to the run go on, so that each can be undone; with
+    // none, changes are simply made.
+    void setUndoStack(QUndoStack* stack) { undoStack_ = stack; }
+    QUndoStack* undoStack() const { return undoStack_; }
+    // Makes a change of the user's: through the undo stack when there is one.
+    void perform(RunEdit edit);
+    // Applies a change to the run now (the undo stack's commands do), as a change of the user's.
+    void applyToRun(const RunChange& change);
+    // Counts every frame and every change made to the run: a command that finds the count where
+    // it left it knows that nothing else has happened since.
+    unsigned long long changeCount() const { return changes_; }
+    // A fresh key for the changes of one gesture (a drag), which become one step.
+    int newGesture() { return ++gestures_; }
+
+    // The edits of single spheres, each undoable, from the next frame on. Each is refused
+    // (false, nothing changed) when the run refuses it: no such sphere, a charge outside
+    // -5..+5, the last sphere, more than 300.
+    bool addSphere(const float position[3], int charge);
+    bool deleteSphere(int index);
+    // `gesture`: the moves of one drag, merged into one step.
+    bool moveSphere(int index, const float position[3], int gesture = -1);
+    bool setSphereCharge(int index, int charge);
+    bool setSphereMomentum(int index, const float momentum[3]);
+    // The camera of the last frame drawn, for a view of the surface's size.
+    ViewCamera viewCamera() const;
 
     int selectedSphere() const { return run_ != nullptr ? run_->selected() : -1; }
     // The sphere drawn under a point of the view (pixels from its top left) in the last frame,
@@ -93,13 +128,34 @@ class BrellumArena : public QWidget {
 
   public slots:
     // The same actions as the window's controls call them: each reads its sending control.
-    void arrowLength() { arrowLength(readControl(sender())); }
-    void fieldAdjust() { fieldAdjust(readControl(sender())); }
-    void radiusAdjust() { radiusAdjust(readControl(sender())); }
-    void numberAdjust() { numberAdjust(readControl(sender())); }
-    void toggleCameraFollow() { toggleCameraFollow(readControl(sender())); }
-    void toggleColorMapping() { toggleColorMapping(readControl(sender())); }
-    void resetMomenta() { resetMomenta(readControl(sender())); }
+    void arrowLength() {
+        gestureFrom(sender());
+        arrowLength(readControl(sender()));
+    }
+    void fieldAdjust() {
+        gestureFrom(sender());
+        fieldAdjust(readControl(sender()));
+    }
+    void radiusAdjust() {
+        gestureFrom(sender());
+        radiusAdjust(readControl(sender()));
+    }
+    void numberAdjust() {
+        gestureFrom(sender());
+        numberAdjust(readControl(sender()));
+    }
+    void toggleCameraFollow() {
+        gestureFrom(sender());
+        toggleCameraFollow(readControl(sender()));
+    }
+    void toggleColorMapping() {
+        gestureFrom(sender());
+        toggleColorMapping(readControl(sender()));
+    }
+    void resetMomenta() {
+        gestureFrom(sender());
+        resetMomenta(readControl(sender()));
+    }
 
     // Beyond the seven: the home view back, orbited (degrees) and zoomed (10 % steps).
     void resetHomeView();
@@ -133,6 +189,14 @@ class BrellumArena : public QWidget {
     void selectionChanged(int sphereNumber);
     // The user changed the run: a control, the camera, a pick, a scene put in place.
     void runChangedByUser();
+    // The run's values changed under the controls (an undo, an edit): they show them again.
+    void valuesChanged();
+    // A drag that began on a sphere (which it moves rather than orbit the view), to a point of
+    // the view; and its end.
+    void sphereDragged(int sphereNumber, QPointF to);
+    void sphereDragEnded(int sphereNumber);
+    // The right button came up over the view.
+    void contextMenuAsked(QPointF at);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -155,9 +219,14 @@ class BrellumArena : public QWidget {
     template <class Action> void whileOpen(Action action) {
         if (run_ != nullptr) {
             action(*run_);
+            ++changes_;
             emit runChangedByUser();
         }
     }
+    // A control's change: its value set, and set back to what it was.
+    template <class Value>
+    void performSetting(const QString& text, Value before, Value after,
+                        void (Simulation::*set)(Value), int gesture);
 
     QString resourceFolder_;
     QString startupError_;
@@ -174,4 +243,13 @@ class BrellumArena : public QWidget {
     bool recordingEnergy_ = false;
     bool paused_ = false;
     FrameTiming timing_;
+    // The gesture of the control that sent the action being made: a slider's drag is one.
+    void gestureFrom(const QObject* control);
+    int takeGesture();
+    QUndoStack* undoStack_ = nullptr;
+    const QObject* draggedControl_ = nullptr;
+    int gestures_ = 0;
+    int senderGesture_ = -1;
+    unsigned long long changes_ = 0;
+    int dragTarget_ = -1; // the sphere a drag began on, or -1 when it orbits
 };

@@ -9,6 +9,7 @@
 #include "plots_panel.h"
 #include "resource_folder.h"
 #include "scene_commands.h"
+#include "sphere_editing.h"
 #include "translations.h"
 #include "video_recording.h"
 #include "window_commands.h"
@@ -115,6 +116,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     new CrashRecovery(window, arena, scenes);
     new VideoRecording(window, arena);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        new SphereEditing(mainWindow, arena);
         new PlotsPanel(mainWindow, arena);
     }
     return window;

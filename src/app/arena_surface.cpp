@@ -136,7 +136,9 @@ bool ArenaSurface::event(QEvent* event) {
 void ArenaSurface::mousePressEvent(QMouseEvent* event) {
     lastPosition_ = pressPosition_ = event->position();
     dragging_ = false;
-    emit pressed();
+    if (event->button() == Qt::LeftButton) {
+        emit pressed(event->position());
+    }
 }
 
 void ArenaSurface::keyPressEvent(QKeyEvent* event) {
@@ -148,7 +150,7 @@ void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {
         // A few pixels of wobble are still a click; beyond them it is a drag that orbits.
         dragging_ = dragging_ || (event->position() - pressPosition_).manhattanLength() > 4;
         if (dragging_) {
-            emit dragged(event->position() - lastPosition_);
+            emit dragged(event->position() - lastPosition_, event->position());
         }
     }
     lastPosition_ = event->position();
@@ -157,6 +159,12 @@ void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {
 void ArenaSurface::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !dragging_) {
         emit clicked(event->position());
+    }
+    if (event->button() == Qt::LeftButton) {
+        emit released();
+    }
+    if (event->button() == Qt::RightButton) {
+        emit contextMenuAsked(event->position());
     }
     dragging_ = false;
 }

@@ -29,11 +29,15 @@ class ArenaSurface : public QWindow {
     void followViewport();
 
   signals:
-    void dragged(QPointF byPixels);
+    // A drag with the left button, by so many pixels, to a point of the view.
+    void dragged(QPointF byPixels, QPointF at);
     void wheeled(double notches);
     void doubleClicked();
-    // A mouse button went down on the view.
-    void pressed();
+    // The left mouse button went down on the view, and came up again.
+    void pressed(QPointF at);
+    void released();
+    // The right button came up: a context menu is asked for there.
+    void contextMenuAsked(QPointF at);
     // A key reached the view's window: it belongs to the arena.
     void keyPressed(QKeyEvent* event);
     // A press and release without a drag in between, at a point of the view.

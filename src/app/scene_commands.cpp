@@ -3,6 +3,7 @@
 #include "BrellumArena.h"
 #include "arena_surface.h"
 #include "control_panel.h"
+#include "example_scenes.h"
 #include "saved_file.h"
 #include "scene.h"
 #include "window_layout.h"
@@ -10,14 +11,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -52,6 +57,24 @@ SceneCommands::SceneCommands(QWidget* window, BrellumArena* arena)
     if (recentMenu_ != nullptr) {
         connect(recentMenu_, &QMenu::aboutToShow, this, &SceneCommands::fillRecentMenu);
     }
+    examplesMenu_ = window->findChild<QMenu*>(QStringLiteral("examplesMenu"));
+    if (examplesMenu_ != nullptr) {
+        connect(examplesMenu_, &QMenu::aboutToShow, this, &SceneCommands::fillExamplesMenu);
+    }
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        notesDock_ = new QDockWidget(tr("About This Scene"), mainWindow);
+        notesDock_->setObjectName(QStringLiteral("sceneNotesDock"));
+        notesLabel_ = new QLabel(notesDock_);
+        notesLabel_->setObjectName(QStringLiteral("sceneNotesLabel"));
+        notesLabel_->setWordWrap(true);
+        notesLabel_->setTextFormat(Qt::RichText);
+        notesLabel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        notesLabel_->setMargin(8);
+        notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        notesDock_->setWidget(notesLabel_);
+        mainWindow->addDockWidget(Qt::BottomDockWidgetArea, notesDock_);
+        notesDock_->hide();
+    }
     // A scene file dropped anywhere on the window, the view included, is opened.
     window->setAcceptDrops(true);
     window->installEventFilter(this);
@@ -76,6 +99,39 @@ QString SceneCommands::openScene(const QString& path) {
 void SceneCommands::adoptScene(const Scene& scene) {
     arena_->restore(scene.simulation, orbitOf(scene.view));
     showSimulationValues(window_, scene.simulation);
+    showSceneNotes(QString::fromStdString(scene.title), QString::fromStdString(scene.notes));
+}
+
+void SceneCommands::showSceneNotes(const QString& title, const QString& notes) {
+    title_ = title;
+    notes_ = notes;
+    if (notesDock_ == nullptr) {
+        return;
+    }
+    if (title.isEmpty() && notes.isEmpty()) {
+        notesDock_->hide();
+        return;
+    }
+    notesLabel_->setText(
+        QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(title.toHtmlEscaped(),
+                 notes.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    notesDock_->show();
+}
+
+void SceneCommands::fillExamplesMenu() {
+    examplesMenu_->clear();
+    const QString folder =
+        arena_->resourceFolder() + QLatin1Char('/') + QLatin1String(exampleSceneFolderName);
+    for (const ExampleScene& example : exampleScenes(folder.toStdString())) {
+        const QString path = QString::fromStdString(example.path);
+        QAction* open = examplesMenu_->addAction(QString::fromStdString(example.title));
+        open->setToolTip(QString::fromStdString(example.notes));
+        connect(open, &QAction::triggered, this, [this, path] { openSceneOrSayWhy(path); });
+    }
+    if (examplesMenu_->isEmpty()) {
+        examplesMenu_->addAction(tr("No examples were found in %1").arg(folder))->setEnabled(false);
+    }
 }
 
 QString SceneCommands::saveScene(const QString& path) {
@@ -83,7 +139,8 @@ QString SceneCommands::saveScene(const QString& path) {
     if (sim == nullptr) {
         return tr("The window is closed.");
     }
-    const std::string text = sceneText(*sim, viewOf(arena_->orbit()));
+    const std::string text =
+        sceneText(*sim, viewOf(arena_->orbit()), title_.toStdString(), notes_.toStdString());
     const QString failure = replaceFile(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty()) {
         return tr("The scene could not be saved to %1: %2. Any file that was there is unchanged.")
@@ -98,8 +155,13 @@ void SceneCommands::restart() {
     if (arena_->simulation() == nullptr) {
         return;
     }
+    // One step for Undo, which brings the run before it back whole.
+    QUndoStack* undo = arena_->undoStack();
+    if (undo != nullptr) {
+        undo->beginMacro(tr("Restart"));
+    }
     const Simulation fresh;
-    arena_->restore(fresh, CameraOrbit{});
+    arena_->restore(fresh, CameraOrbit{}, tr("Restart"));
     showSimulationValues(window_, fresh);
     // The window's own additions back to their start too: no trails, of 100 positions.
     if (auto* trails = window_->findChild<QCheckBox*>(QStringLiteral("trailsCheckBox"))) {
@@ -108,6 +170,10 @@ void SceneCommands::restart() {
     if (auto* length = window_->findChild<QSpinBox*>(QStringLiteral("trailLengthSpin"))) {
         length->setValue(100);
     }
+    if (undo != nullptr) {
+        undo->endMacro();
+    }
+    showSceneNotes({}, {});
     showSceneName({});
 }
 

@@ -9,6 +9,8 @@
 
 class BrellumArena;
 struct Scene;
+class QDockWidget;
+class QLabel;
 class QMenu;
 class QWidget;
 
@@ -24,6 +26,11 @@ class SceneCommands : public QObject {
     void restart();
     // Puts `scene` in place of the running one, the controls moved to its values.
     void adoptScene(const Scene& scene);
+
+    // The scene's own title and notes: shown in the "About This Scene" dock when it opens, and
+    // written again when it is saved. Empty after a restart.
+    const QString& sceneTitle() const { return title_; }
+    const QString& sceneNotes() const { return notes_; }
 
     // Most recent first; at most maxRecentScenes.
     QStringList recentScenes() const;
@@ -41,9 +48,16 @@ class SceneCommands : public QObject {
   private:
     void remember(const QString& path);
     void fillRecentMenu();
+    void fillExamplesMenu();
+    void showSceneNotes(const QString& title, const QString& notes);
     void showSceneName(const QString& path);
 
     QWidget* window_;
     BrellumArena* arena_;
     QMenu* recentMenu_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
+    QDockWidget* notesDock_ = nullptr;
+    QLabel* notesLabel_ = nullptr;
+    QString title_;
+    QString notes_;
 };

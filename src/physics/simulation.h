@@ -17,6 +17,10 @@ inline constexpr int minSpheres = 1;   // the camera reads a sphere in every fra
 // within half of it.
 inline constexpr float boxSide = 100;
 
+// The edits' own checks, for whoever asks before making one.
+bool isEditableCharge(int charge); // a whole number within +-chargeLimit
+bool withinMomentumLimit(const float momentum[3]);
+
 class Simulation {
   public:
     // 100 spheres placed by the position generator, then the starting tuning values.
@@ -100,6 +104,9 @@ class Simulation {
     bool moveSphere(int index, const float position[3]);
     bool setSphereCharge(int index, int charge);
     bool setSphereMomentum(int index, const float momentum[3]);
+
+    // Whether a sphere may be put at `position`: inside the box, walls included.
+    bool isInsideBox(const float position[3]) const;
 
     const QVSphere& followedSphere() const { return sphereArray[sphereToFollow]; }
 

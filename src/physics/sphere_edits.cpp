@@ -10,20 +10,6 @@
 
 namespace {
 
-bool insideBox(const float position[3], float boxWidth) {
-    const float wall = static_cast<float>(std::fabs(boxWidth) / 2.0);
-    return std::all_of(position, position + 3, [wall](float v) { return std::fabs(v) <= wall; });
-}
-
-bool withinMomentumLimit(const float momentum[3]) {
-    return std::all_of(momentum, momentum + 3,
-                       [](float v) { return std::fabs(v) <= momentumLimit; });
-}
-
-bool isEditableCharge(int charge) {
-    return charge >= -chargeLimit && charge <= chargeLimit;
-}
-
 // Opens row `index` of a per-sphere table of `count` rows (rows from there move up one).
 void openRow(float (*table)[3], int index, int count) {
     std::memmove(table[index + 1], table[index], sizeof table[0] * (count - index));
@@ -38,11 +24,25 @@ void closeRow(float (*table)[3], int index, int count) {
 
 } // namespace
 
+bool isEditableCharge(int charge) {
+    return charge >= -chargeLimit && charge <= chargeLimit;
+}
+
+bool withinMomentumLimit(const float momentum[3]) {
+    return std::all_of(momentum, momentum + 3,
+                       [](float v) { return std::fabs(v) <= momentumLimit; });
+}
+
+bool Simulation::isInsideBox(const float position[3]) const {
+    const float wall = static_cast<float>(std::fabs(boxWidth) / 2.0);
+    return std::all_of(position, position + 3, [wall](float v) { return std::fabs(v) <= wall; });
+}
+
 bool Simulation::insertSphere(int index, const QVSphere& sphere) {
     const float position[3] = {sphere.x(), sphere.y(), sphere.z()};
     const float momentum[3] = {sphere.px(), sphere.py(), sphere.pz()};
     if (index < 0 || index > numberOfSpheres || numberOfSpheres >= maxSpheres ||
-        !insideBox(position, boxWidth) || !withinMomentumLimit(momentum) ||
+        !isInsideBox(position) || !withinMomentumLimit(momentum) ||
         !isEditableCharge(sphere.electricCharge())) {
         return false;
     }
@@ -82,7 +82,7 @@ bool Simulation::deleteSphere(int index) {
 }
 
 bool Simulation::moveSphere(int index, const float position[3]) {
-    if (!isSphere(index) || !insideBox(position, boxWidth)) {
+    if (!isSphere(index) || !isInsideBox(position)) {
         return false;
     }
     QVSphere& sphere = sphereArray[index];

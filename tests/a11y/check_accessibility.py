@@ -42,8 +42,17 @@ def walk(node):
             yield from walk(child)
 
 
+def role_of(node):
+    """The node's role, or None for an object gone since the walk (a menu item remade when
+    its text changed: Undo names the last change)."""
+    try:
+        return node.getRoleName()
+    except Exception:
+        return None
+
+
 def only(nodes, role, name):
-    found = [n for n in nodes if n.getRoleName() == role and n.name == name]
+    found = [n for n in nodes if role_of(n) == role and n.name == name]
     if len(found) != 1:
         sys.exit("expected one %s named %r, found %d" % (role, name, len(found)))
     return found[0]
@@ -112,22 +121,21 @@ def run_checks(app):
     wait_for("the radius readout to show 2.5", lambda: readout.name == "2.5")
     check(value_of(only(nodes, "spin button", "Trail length")) == (100.0, 10.0, 1000.0),
           "the trail length's value and range")
-    combo = [n for n in nodes if n.getRoleName() == "combo box"][0]
+    combo = [n for n in nodes if role_of(n) == "combo box"][0]
     labels = [r.getTarget(0).name for r in combo.getRelationSet()
               if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
     check(labels == ["Steps per frame"], "the steps per frame box is labelled by its label")
     for name in ("Energy", "Speeds", "Charges"):
         check(any(n.name == name and n.description for n in nodes
-                  if n.getRoleName() not in ("page tab",)),
+                  if role_of(n) not in ("page tab", None)),
               "the %s plot has a name and says what it shows" % name)
     named = {"slider", "check box", "push button", "spin button", "canvas", "toggle button",
              "menu item", "page tab"}
     for node in nodes:
-        check(node.getRoleName() not in named or node.name,
-              "a nameless %s" % node.getRoleName())
+        check(role_of(node) not in named or node.name, "a nameless %s" % role_of(node))
 
     # The Pause button pauses and resumes by the screen reader's action, as by a click.
-    bar = [n for n in nodes if n.getRoleName() == "status bar"][0]
+    bar = [n for n in nodes if role_of(n) == "status bar"][0]
     pause = only(nodes, "check box", "Pause")
     do_action(pause, "Toggle")
     wait_for("the status bar to say paused", lambda: "paused" in status_text(bar))
