@@ -119,6 +119,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
         new SphereEditing(mainWindow, arena);
         new PlotsPanel(mainWindow, arena);
     }
+    fitControlsWidth(window);
     return window;
 }
 

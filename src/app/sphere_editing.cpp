@@ -5,14 +5,17 @@
 #include "control_panel.h"
 #include "placement.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMainWindow>
@@ -20,6 +23,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
 
@@ -98,10 +102,15 @@ void SphereEditing::buildEditMenu(QMainWindow* window) {
 
 void SphereEditing::buildInspectorFields(QWidget* window) {
     auto* box = window->findChild<QGroupBox*>(QStringLiteral("inspectorBox"));
-    if (box == nullptr || box->layout() == nullptr) {
+    auto* column = box != nullptr ? qobject_cast<QBoxLayout*>(box->layout()) : nullptr;
+    if (column == nullptr) {
         return;
     }
+    // In the layout before its rows are added: their labels are made in its widget.
     auto* fields = new QFormLayout;
+    column->addLayout(fields);
+    // Labels above their fields, so that the panel stays narrow in every language.
+    fields->setRowWrapPolicy(QFormLayout::WrapAllRows);
     charge_ = new QSpinBox(box);
     charge_->setObjectName(QStringLiteral("chargeSpin"));
     charge_->setRange(-chargeLimit, chargeLimit);
@@ -116,24 +125,39 @@ void SphereEditing::buildInspectorFields(QWidget* window) {
         spin->setObjectName(QStringLiteral("momentumSpin%1").arg(k));
         spin->setRange(-10, 10);
         spin->setDecimals(4);
-        spin->setSingleStep(0.01);
+        spin->setSingleStep(0.001);
+        spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
         spin->setAccessibleName(axes[k]);
         spin->setToolTip(tr("The picked sphere's momentum: its displacement in one step"));
         spin->setKeyboardTracking(false);
         row->addWidget(spin);
         momentum_[static_cast<std::size_t>(k)] = spin;
-        connect(spin, &QDoubleSpinBox::valueChanged, this, [this] {
-            const float momentum[3] = {static_cast<float>(momentum_[0]->value()),
-                                       static_cast<float>(momentum_[1]->value()),
-                                       static_cast<float>(momentum_[2]->value())};
-            arena_->setSphereMomentum(arena_->selectedSphere(), momentum);
-        });
+        connect(spin, &QDoubleSpinBox::valueChanged, this,
+                [this, k](double value) { setMomentumComponent(k, value); });
     }
-    fields->addRow(tr("Moment&um"), row);
-    box->layout()->addItem(fields);
+    auto* momentumLabel = new QLabel(tr("Moment&um"), box);
+    momentumLabel->setBuddy(momentum_[0]);
+    fields->addRow(momentumLabel, row);
     connect(charge_, &QSpinBox::valueChanged, this,
             [this](int charge) { arena_->setSphereCharge(arena_->selectedSphere(), charge); });
+    // The fields follow the picked sphere as it flies, a few times a second.
+    auto* follow = new QTimer(this);
+    connect(follow, &QTimer::timeout, this, &SphereEditing::showPickedValues);
+    follow->start(250);
     showPickedValues();
+}
+
+void SphereEditing::setMomentumComponent(int axis, double value) {
+    // Only the component typed changes: the others keep every digit, not the field's four.
+    const Simulation* sim = arena_->simulation();
+    const int picked = arena_->selectedSphere();
+    if (sim == nullptr || picked < 0 || picked >= sim->numberOfSpheres) {
+        return;
+    }
+    const QVSphere& sphere = sim->sphereArray[static_cast<std::size_t>(picked)];
+    float momentum[3] = {sphere.px(), sphere.py(), sphere.pz()};
+    momentum[axis] = static_cast<float>(value);
+    arena_->setSphereMomentum(picked, momentum);
 }
 
 void SphereEditing::showPickedValues() {
@@ -151,7 +175,7 @@ void SphereEditing::showPickedValues() {
         return;
     }
     const QVSphere& sphere = sim->sphereArray[static_cast<std::size_t>(picked)];
-    {
+    if (!charge_->hasFocus()) {
         const QSignalBlocker quiet(charge_);
         charge_->setValue(static_cast<int>(sphere.electricCharge()));
     }

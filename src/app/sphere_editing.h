@@ -40,6 +40,7 @@ class SphereEditing : public QObject {
     void buildEditMenu(QMainWindow* window);
     void buildInspectorFields(QWidget* window);
     void showPickedValues();
+    void setMomentumComponent(int axis, double value);
     void showRunValues();
 
     QMainWindow* window_;

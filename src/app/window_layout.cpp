@@ -3,6 +3,7 @@
 #include "BrellumArena.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -51,6 +54,47 @@ void saveWindowLayout(const QWidget* window) {
     settings.setValue(QString::fromLatin1(geometryKey), window->saveGeometry());
     if (const auto* mainWindow = qobject_cast<const QMainWindow*>(window)) {
         settings.setValue(QString::fromLatin1(stateKey), mainWindow->saveState());
+    }
+}
+
+namespace {
+
+// Keeps the scroll area as wide as its contents need whenever their layout changes: a picked
+// sphere's text, the style's fonts once shown.
+class ControlsWidthKeeper : public QObject {
+  public:
+    explicit ControlsWidthKeeper(QScrollArea* scroll) : QObject(scroll), scroll_(scroll) {
+        scroll->widget()->installEventFilter(this);
+        fit();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void fit() {
+        const int needed = scroll_->widget()->minimumSizeHint().width() +
+                           scroll_->verticalScrollBar()->sizeHint().width();
+        if (needed > scroll_->minimumWidth()) {
+            scroll_->setMinimumWidth(needed);
+            scroll_->setMaximumWidth(std::max(scroll_->maximumWidth(), needed));
+        }
+    }
+
+    QScrollArea* scroll_;
+};
+
+} // namespace
+
+void fitControlsWidth(QWidget* window) {
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("controlScroll"));
+    if (scroll != nullptr && scroll->widget() != nullptr) {
+        new ControlsWidthKeeper(scroll);
     }
 }
 

@@ -19,6 +19,10 @@ QSettings brellumSettings();
 void restoreWindowLayout(QWidget* window);
 void saveWindowLayout(const QWidget* window);
 
+// Widens the controls' scroll area to what its contents need in the window's language, so that
+// it scrolls only up and down and never cuts a control at its side.
+void fitControlsWidth(QWidget* window);
+
 // The room that the Plots dock takes beside the view when it opens, in pixels.
 inline constexpr int plotsDockWidth = 340;
 
