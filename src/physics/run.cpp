@@ -45,6 +45,7 @@ void Run::fillScene() {
     scene_.colorMapping = sim.colorMapping;
     scene_.selected = selected_;
     scene_.trails = trailsOn_ ? &trails_ : nullptr;
+    fillSliceFrame(scene_.spheres, slice_, scene_.slice);
 }
 
 void Run::numberAdjust(int requested) {
@@ -65,6 +66,11 @@ bool Run::select(int sphereNumber) {
 void Run::setTrails(bool on) {
     trailsOn_ = on;
     trails_.clear();
+}
+
+void Run::setFieldSlice(const FieldSlice& slice) {
+    slice_ = slice;
+    slice_.offset = sliceOffsetWithinBox(slice.offset);
 }
 
 void Run::restore(const Simulation& state, const CameraOrbit& orbitAfter) {
