@@ -1,0 +1,43 @@
+#pragma once
+// The field on a slice through the box, drawn on its plane: the potential in colours, blue for
+// below the scale's centre, white at it and red above (a texture of the grid's colours, so GL
+// interpolates between the points), lines of equal potential, and arrows along the field.
+// Drawn after the spheres, translucent and without writing depth, so spheres in front of the
+// plane cover it and spheres behind show through it, dimmed. A colour bar at the picture's
+// right edge, with a tick at every contour level, gives the scale; the numbers beside it are
+// the window's to write.
+#include "field_slice.h"
+#include "gl_headers.h"
+
+#include <vector>
+
+namespace render {
+
+// The diverging map: t from -1 (blue) through 0 (white) to +1 (red), clamped.
+void divergingColour(float t, float rgb[3]);
+
+class FieldSliceDrawing {
+  public:
+    FieldSliceDrawing() = default;
+    FieldSliceDrawing(const FieldSliceDrawing&) = delete;
+    FieldSliceDrawing& operator=(const FieldSliceDrawing&) = delete;
+    // Needs the context current when a texture was made.
+    ~FieldSliceDrawing();
+
+    // In box coordinates, the camera's transform current. Every GL state it changes is put
+    // back, so a frame without the slice is drawn as before.
+    void draw(const SliceFrame& slice);
+
+  private:
+    void drawMap(const SliceFrame& slice);
+    void drawContours(const SliceFrame& slice);
+    void drawArrows(const SliceFrame& slice);
+    void drawColourBar(const SliceFrame& slice);
+
+    GLuint texture_ = 0;
+    std::vector<unsigned char> texels_;
+    std::vector<float> vertices_;
+    std::vector<float> colours_;
+};
+
+} // namespace render
