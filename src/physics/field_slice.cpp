@@ -50,7 +50,7 @@ SliceScale scaleOf(const std::vector<float>& potential, bool aboutMean) {
     for (std::size_t k = 0; k < potential.size(); ++k) {
         distance[k] = std::fabs(potential[k] - scale.centre);
     }
-    const float halfRange = percentile(std::move(distance), 0.98);
+    const float halfRange = percentile(std::move(distance), 0.95);
     // A flat slice (no spheres, or none that differ) still gets a usable scale.
     scale.halfRange = halfRange > 0 && std::isfinite(halfRange) ? halfRange : 1;
     return scale;

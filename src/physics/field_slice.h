@@ -36,7 +36,7 @@ void slicePlaneAxes(SliceAxis axis, int& u, int& v);
 
 // How values map to colours and levels: the centre (0, or the slice's mean), and the half-range
 // beyond which colours saturate. The potential is infinite at every sphere's centre, so the
-// half-range is the 98th percentile of |V - centre| over the grid rather than its largest.
+// half-range is the 95th percentile of |V - centre| over the grid rather than its largest.
 struct SliceScale {
     float centre = 0;
     float halfRange = 1;
