@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -56,11 +58,21 @@ SliceScale scaleOf(const std::vector<float>& potential, bool aboutMean) {
     return scale;
 }
 
-std::vector<float> levelsOf(const SliceScale& scale) {
+// Levels a whole number of steps from the centre, the steps a sixteenth of the slice's range
+// between its 2nd and 98th percentiles: the slice's own values, whatever their offset from the
+// centre (a slice of many more positive than negative spheres lies on one side of 0), with
+// the centre itself among them where the slice reaches it.
+std::vector<float> levelsOf(const std::vector<float>& potential, const SliceScale& scale) {
+    const float low = percentile(potential, 0.02), high = percentile(potential, 0.98);
+    float step = (high - low) / (2 * sliceLevelsEachSide);
+    if (!(step > 0) || !std::isfinite(step)) {
+        step = scale.halfRange / sliceLevelsEachSide;
+    }
+    const double first = std::ceil((low - scale.centre) / step);
+    const double last = std::floor((high - scale.centre) / step);
     std::vector<float> levels;
-    for (int k = -sliceLevelsEachSide; k <= sliceLevelsEachSide; ++k) {
-        levels.push_back(scale.centre + scale.halfRange * static_cast<float>(k) /
-                                            static_cast<float>(sliceLevelsEachSide));
+    for (double k = first; k <= last; ++k) {
+        levels.push_back(scale.centre + static_cast<float>(k) * step);
     }
     return levels;
 }
@@ -73,7 +85,7 @@ void fillPotential(const SliceSphereColumns& spheres, SliceFrame& frame) {
                   {frame.potentialCoordinates.data(), side, frame.settings.offset, 0, side,
                    frame.potential.data(), nullptr});
     frame.scale = scaleOf(frame.potential, frame.settings.aboutMean);
-    frame.levels = levelsOf(frame.scale);
+    frame.levels = levelsOf(frame.potential, frame.scale);
     if (frame.settings.contours) {
         appendContours({frame.potential.data(), frame.potentialCoordinates.data(), side},
                        frame.levels, frame.contours);

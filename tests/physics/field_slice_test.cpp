@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -151,8 +152,9 @@ TEST(FieldSlice, ContourEndsLieOnTheirLevel) {
         slice.aboutMean = aboutMean;
         SliceFrame frame;
         fillSliceFrame(spheres, slice, frame);
-        ASSERT_EQ(frame.levels.size(), 2u * sliceLevelsEachSide + 1);
-        EXPECT_FLOAT_EQ(frame.levels[sliceLevelsEachSide], frame.scale.centre);
+        ASSERT_GE(frame.levels.size(), 2u * sliceLevelsEachSide - 1);
+        ASSERT_LE(frame.levels.size(), 2u * sliceLevelsEachSide + 1);
+        EXPECT_TRUE(std::is_sorted(frame.levels.begin(), frame.levels.end()));
         ASSERT_GT(frame.contours.size(), 500u);
         for (const ContourSegment& s : frame.contours) {
             const float level = frame.levels[static_cast<std::size_t>(s.level)];
@@ -160,6 +162,32 @@ TEST(FieldSlice, ContourEndsLieOnTheirLevel) {
             EXPECT_NEAR(interpolated(frame, s.from[0], s.from[1]), level, tolerance);
             EXPECT_NEAR(interpolated(frame, s.to[0], s.to[1]), level, tolerance);
         }
+    }
+}
+
+TEST(FieldSlice, LevelsSpanTheSliceAboutItsCentreWhereverItLies) {
+    // Many more positive spheres than negative: the potential lies below 0 all over a slice far
+    // from them, yet its levels still cross it; a dipole's slice has 0 itself as a level.
+    const std::vector<QVSphere> lopsided = {sphereAt(-30, 0, 40, 2), sphereAt(30, 5, 40, 2),
+                                            sphereAt(0, -30, 40, 2), sphereAt(0, 30, 45, -1)};
+    const std::vector<QVSphere> dipole = {sphereAt(0, -20, 0, 1), sphereAt(0, 20, 0, -1)};
+    struct Case {
+        const char* name;
+        const std::vector<QVSphere>& spheres;
+        bool zeroALevel;
+    };
+    for (const Case& c : {Case{"lopsided", lopsided, false}, Case{"dipole", dipole, true}}) {
+        SliceFrame frame;
+        fillSliceFrame(c.spheres, sliceOf(SliceAxis::z, -40), frame);
+        EXPECT_GE(frame.levels.size(), 15u) << c.name;
+        EXPECT_GT(frame.contours.size(), 300u) << c.name;
+        const float step = frame.levels[1] - frame.levels[0];
+        for (std::size_t k = 1; k < frame.levels.size(); ++k) {
+            EXPECT_NEAR(frame.levels[k] - frame.levels[k - 1], step, 1e-4f * step) << c.name;
+        }
+        const bool zero =
+            std::find(frame.levels.begin(), frame.levels.end(), 0.0f) != frame.levels.end();
+        EXPECT_EQ(zero, c.zeroALevel) << c.name;
     }
 }
 
