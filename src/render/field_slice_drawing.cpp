@@ -11,6 +11,8 @@ namespace {
 
 // The map's opacity over whatever lies behind the plane.
 constexpr float mapOpacity = 0.8f;
+// Entries of the colour table: far finer than the 8 bits of a colour.
+constexpr int colourSteps = 2048;
 
 // The box point of plane point (u, v).
 void boxPoint(const FieldSlice& settings, float u, float v, float out[3]) {
@@ -80,14 +82,24 @@ void FieldSliceDrawing::draw(const SliceFrame& slice) {
 
 void FieldSliceDrawing::drawMap(const SliceFrame& slice) {
     const int side = slicePotentialSide;
-    texels_.resize(4 * static_cast<std::size_t>(side) * side);
-    for (std::size_t k = 0; k < slice.potential.size(); ++k) {
-        float rgb[3];
-        divergingColour((slice.potential[k] - slice.scale.centre) / slice.scale.halfRange, rgb);
-        for (int c = 0; c < 3; ++c) {
-            texels_[4 * k + c] = static_cast<unsigned char>(std::lround(rgb[c] * 255));
+    if (colourTable_.empty()) {
+        for (int k = 0; k < colourSteps; ++k) {
+            float rgb[3];
+            divergingColour(-1 + 2 * static_cast<float>(k) / (colourSteps - 1), rgb);
+            for (const float c : rgb) {
+                colourTable_.push_back(static_cast<unsigned char>(std::lround(c * 255)));
+            }
+            colourTable_.push_back(255);
         }
-        texels_[4 * k + 3] = 255;
+    }
+    texels_.resize(4 * slice.potential.size());
+    const float toStep = (colourSteps - 1) / (2 * slice.scale.halfRange);
+    const float last = colourSteps - 1;
+    for (std::size_t k = 0; k < slice.potential.size(); ++k) {
+        const float step =
+            (slice.potential[k] - slice.scale.centre + slice.scale.halfRange) * toStep;
+        const auto entry = static_cast<std::size_t>(std::clamp(step, 0.0f, last) + 0.5f);
+        std::copy_n(&colourTable_[4 * entry], 4, &texels_[4 * k]);
     }
     if (texture_ == 0) {
         glGenTextures(1, &texture_);
@@ -222,11 +234,14 @@ void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
         glVertex2f(right, y);
     }
     glEnd();
-    // A tick beside the bar at every contour level.
+    // A tick beside the bar at every contour level within it.
     glColor3f(0.85f, 0.85f, 0.85f);
     glBegin(GL_LINES);
     for (const float level : slice.levels) {
         const float t = (level - slice.scale.centre) / slice.scale.halfRange;
+        if (std::fabs(t) > 1) {
+            continue;
+        }
         const float y = bottom + (top - bottom) * (t + 1) / 2;
         glVertex2f(left - margin, y);
         glVertex2f(left, y);

@@ -35,6 +35,9 @@ class FieldSliceDrawing {
     void drawColourBar(const SliceFrame& slice);
 
     GLuint texture_ = 0;
+    // The map's colours at evenly spaced t from -1 to 1, RGBA: a texel is a look-up, not the
+    // colour worked out afresh.
+    std::vector<unsigned char> colourTable_;
     std::vector<unsigned char> texels_;
     std::vector<float> vertices_;
     std::vector<float> colours_;
