@@ -58,7 +58,7 @@ SliceScale scaleOf(const std::vector<float>& potential, bool aboutMean) {
     return scale;
 }
 
-// Levels a whole number of steps from the centre, the steps a sixteenth of the slice's range
+// Levels a whole number of steps from the centre, the steps a tenth of the slice's range
 // between its 2nd and 98th percentiles: the slice's own values, whatever their offset from the
 // centre (a slice of many more positive than negative spheres lies on one side of 0), with
 // the centre itself among them where the slice reaches it.

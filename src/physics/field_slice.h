@@ -29,7 +29,7 @@ float sliceOffsetWithinBox(float offset);
 
 inline constexpr int slicePotentialSide = 128; // points along each side of the potential grid
 inline constexpr int sliceArrowSide = 21;      // arrows along each side
-inline constexpr int sliceLevelsEachSide = 8;  // half the levels across a slice's range
+inline constexpr int sliceLevelsEachSide = 5;  // half the levels across a slice's range
 
 // The two box axes that span the plane, in the order x, y, z: u first, then v.
 void slicePlaneAxes(SliceAxis axis, int& u, int& v);
@@ -50,7 +50,7 @@ struct SliceFrame {
     std::vector<float> potential; // slicePotentialSide^2, row after row (v), empty when unused
     SliceScale scale;
     // The contour levels, ascending, whole steps from the centre across the slice's range
-    // from its 2nd to its 98th percentile: about 17.
+    // from its 2nd to its 98th percentile: about 11.
     std::vector<float> levels;
     std::vector<ContourSegment> contours;
     std::vector<float> arrowCoordinates;

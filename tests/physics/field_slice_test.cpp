@@ -179,7 +179,7 @@ TEST(FieldSlice, LevelsSpanTheSliceAboutItsCentreWhereverItLies) {
     for (const Case& c : {Case{"lopsided", lopsided, false}, Case{"dipole", dipole, true}}) {
         SliceFrame frame;
         fillSliceFrame(c.spheres, sliceOf(SliceAxis::z, -40), frame);
-        EXPECT_GE(frame.levels.size(), 15u) << c.name;
+        EXPECT_GE(frame.levels.size(), 2u * sliceLevelsEachSide - 1) << c.name;
         EXPECT_GT(frame.contours.size(), 300u) << c.name;
         const float step = frame.levels[1] - frame.levels[0];
         for (std::size_t k = 1; k < frame.levels.size(); ++k) {
