@@ -87,8 +87,12 @@ void fillPotential(const SliceSphereColumns& spheres, SliceFrame& frame) {
     frame.scale = scaleOf(frame.potential, frame.settings.aboutMean);
     frame.levels = levelsOf(frame.potential, frame.scale);
     if (frame.settings.contours) {
-        appendContours({frame.potential.data(), frame.potentialCoordinates.data(), side},
-                       frame.levels, frame.contours);
+        // Thinned to within a sixth of the grid's spacing: under a pixel at the picture's
+        // usual sizes.
+        const float spacing = frame.potentialCoordinates[1] - frame.potentialCoordinates[0];
+        appendContours(
+            {frame.potential.data(), frame.potentialCoordinates.data(), side, spacing / 6},
+            frame.levels, frame.contours);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Lines of equal potential on the slice: marching squares over its grid, one straight segment
 // for each level that crosses a cell, its ends where the level lies along the cell's edges
-// (linear between the two corners).
+// (linear between the two corners). The segments of a level are then joined into lines and
+// each line thinned (Douglas-Peucker): a point is dropped while the line stays within a
+// tolerance of it, so a smooth contour takes a few long segments rather than one a cell. Every
+// end kept is a crossing of the grid, on its level.
 #include <vector>
 
 struct ContourSegment {
@@ -14,6 +17,7 @@ struct ContourGrid {
     const float* values; // side x side, row after row; row r at coordinates[r] along v
     const float* coordinates;
     int side;
+    float tolerance = 0; // how far a thinned line may pass from a dropped point; 0 keeps all
 };
 
 // `levels` ascending. Appends to `segments`. A corner exactly at a level counts as above it.

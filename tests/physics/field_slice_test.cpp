@@ -155,7 +155,7 @@ TEST(FieldSlice, ContourEndsLieOnTheirLevel) {
         ASSERT_GE(frame.levels.size(), 2u * sliceLevelsEachSide - 1);
         ASSERT_LE(frame.levels.size(), 2u * sliceLevelsEachSide + 1);
         EXPECT_TRUE(std::is_sorted(frame.levels.begin(), frame.levels.end()));
-        ASSERT_GT(frame.contours.size(), 500u);
+        ASSERT_GT(frame.contours.size(), 100u);
         for (const ContourSegment& s : frame.contours) {
             const float level = frame.levels[static_cast<std::size_t>(s.level)];
             const float tolerance = 1e-4f * (std::fabs(level) + frame.scale.halfRange);
@@ -180,7 +180,7 @@ TEST(FieldSlice, LevelsSpanTheSliceAboutItsCentreWhereverItLies) {
         SliceFrame frame;
         fillSliceFrame(c.spheres, sliceOf(SliceAxis::z, -40), frame);
         EXPECT_GE(frame.levels.size(), 2u * sliceLevelsEachSide - 1) << c.name;
-        EXPECT_GT(frame.contours.size(), 300u) << c.name;
+        EXPECT_GT(frame.contours.size(), 20u) << c.name;
         const float step = frame.levels[1] - frame.levels[0];
         for (std::size_t k = 1; k < frame.levels.size(); ++k) {
             EXPECT_NEAR(frame.levels[k] - frame.levels[k - 1], step, 1e-4f * step) << c.name;
@@ -209,6 +209,11 @@ TEST(FieldSlice, OneChargeGivesCircles) {
             const double distance = std::hypot(end[0] - 3, end[1] + 5);
             EXPECT_NEAR(distance, inPlane, 0.01 * inPlane + 0.05);
         }
+        // A thinned line passes within a sixth of the grid's spacing of the points it
+        // dropped: its middle is no farther inside the circle than that.
+        const double middle =
+            std::hypot((s.from[0] + s.to[0]) / 2 - 3, (s.from[1] + s.to[1]) / 2 + 5);
+        EXPECT_NEAR(middle, inPlane, 0.01 * inPlane + 0.05 + (100.0 / 127) / 6);
         if (!seen[static_cast<std::size_t>(s.level)]) {
             seen[static_cast<std::size_t>(s.level)] = true;
             ++circles;
