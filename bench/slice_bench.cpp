@@ -85,9 +85,9 @@ void contoursOnly(benchmark::State& state) {
     std::vector<ContourSegment> segments;
     for (auto _ : state) {
         segments.clear();
-        appendContours(
-            {frame.potential.data(), frame.potentialCoordinates.data(), slicePotentialSide},
-            frame.levels, segments);
+        appendContours({frame.potential.data(), frame.potentialCoordinates.data(),
+                        slicePotentialSide, 100.0f / (slicePotentialSide - 1) / 6},
+                       frame.levels, segments);
         benchmark::DoNotOptimize(segments.data());
     }
 }
