@@ -28,7 +28,7 @@ struct FieldSlice {
 float sliceOffsetWithinBox(float offset);
 
 inline constexpr int slicePotentialSide = 128; // points along each side of the potential grid
-inline constexpr int sliceArrowSide = 21;      // arrows along each side
+inline constexpr int sliceArrowSide = 17;      // arrows along each side, one at the centre
 inline constexpr int sliceLevelsEachSide = 5;  // half the levels across a slice's range
 
 // The two box axes that span the plane, in the order x, y, z: u first, then v.

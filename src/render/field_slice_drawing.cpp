@@ -162,6 +162,15 @@ void FieldSliceDrawing::drawArrows(const SliceFrame& slice) {
     lineColour(slice.settings, rgb);
     vertices_.clear();
     colours_.clear();
+    headVertices_.clear();
+    headColours_.clear();
+    const auto add = [&](std::vector<float>& vertices, std::vector<float>& colours, float u,
+                         float v, float alpha) {
+        float p[3];
+        boxPoint(slice.settings, u, v, p);
+        vertices.insert(vertices.end(), {p[0], p[1], p[2]});
+        colours.insert(colours.end(), {rgb[0], rgb[1], rgb[2], alpha});
+    };
     for (int r = 0; r < side; ++r) {
         for (int c = 0; c < side; ++c) {
             const float* f = &slice.arrowField[2 * (static_cast<std::size_t>(r) * side + c)];
@@ -173,25 +182,18 @@ void FieldSliceDrawing::drawArrows(const SliceFrame& slice) {
             const float alpha = slice.settings.directionOnly
                                     ? 1.0f
                                     : std::min(1.0f, strength / slice.arrowStrengthReference);
+            // A shaft centred on its point, up to the base of a filled head: a line and a
+            // triangle an arrow, the fewest the rasteriser sets up.
             const float u = slice.arrowCoordinates[c], v = slice.arrowCoordinates[r];
-            // A shaft centred on its point, and two barbs back from the tip.
-            const float tip[2] = {u + du * length / 2, v + dv * length / 2};
-            const float ends[3][2][2] = {
-                {{u - du * length / 2, v - dv * length / 2}, {tip[0], tip[1]}},
-                {{tip[0], tip[1]},
-                 {tip[0] - head * (0.9f * du - 0.45f * dv),
-                  tip[1] - head * (0.9f * dv + 0.45f * du)}},
-                {{tip[0], tip[1]},
-                 {tip[0] - head * (0.9f * du + 0.45f * dv),
-                  tip[1] - head * (0.9f * dv - 0.45f * du)}}};
-            for (const auto& line : ends) {
-                for (const auto& end : line) {
-                    float p[3];
-                    boxPoint(slice.settings, end[0], end[1], p);
-                    vertices_.insert(vertices_.end(), {p[0], p[1], p[2]});
-                    colours_.insert(colours_.end(), {rgb[0], rgb[1], rgb[2], alpha});
-                }
-            }
+            const float tipU = u + du * length / 2, tipV = v + dv * length / 2;
+            const float baseU = tipU - du * head, baseV = tipV - dv * head;
+            add(vertices_, colours_, u - du * length / 2, v - dv * length / 2, alpha);
+            add(vertices_, colours_, baseU, baseV, alpha);
+            add(headVertices_, headColours_, tipU, tipV, alpha);
+            add(headVertices_, headColours_, baseU - 0.45f * head * dv, baseV + 0.45f * head * du,
+                alpha);
+            add(headVertices_, headColours_, baseU + 0.45f * head * dv, baseV - 0.45f * head * du,
+                alpha);
         }
     }
     if (vertices_.empty()) {
@@ -202,6 +204,9 @@ void FieldSliceDrawing::drawArrows(const SliceFrame& slice) {
     glVertexPointer(3, GL_FLOAT, 0, vertices_.data());
     glColorPointer(4, GL_FLOAT, 0, colours_.data());
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size() / 3));
+    glVertexPointer(3, GL_FLOAT, 0, headVertices_.data());
+    glColorPointer(4, GL_FLOAT, 0, headColours_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(headVertices_.size() / 3));
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }

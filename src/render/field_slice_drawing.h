@@ -41,6 +41,8 @@ class FieldSliceDrawing {
     std::vector<unsigned char> texels_;
     std::vector<float> vertices_;
     std::vector<float> colours_;
+    std::vector<float> headVertices_;
+    std::vector<float> headColours_;
 };
 
 } // namespace render

@@ -74,9 +74,14 @@ TEST(FieldSlice, GridValuesAreTheFieldAndPotentialOfTheReadout) {
                 boxPoint(slice, frame.arrowCoordinates[c], frame.arrowCoordinates[r], p);
                 const FieldAtPoint at = fieldAt(spheres, p);
                 const float* got = &frame.arrowField[2 * (r * sliceArrowSide + c)];
-                const double size = std::hypot(at.field[iu], at.field[iv]) + 1e-3;
-                EXPECT_NEAR(got[0], at.field[iu], 1e-4 * size);
-                EXPECT_NEAR(got[1], at.field[iv], 1e-4 * size);
+                // Float rounding is relative to the terms summed, which may cancel.
+                double terms = 0;
+                for (const QVSphere& sphere : spheres) {
+                    terms += std::fabs(sphere.electricCharge()) /
+                             std::hypot(p[0] - sphere.x(), p[1] - sphere.y(), p[2] - sphere.z());
+                }
+                EXPECT_NEAR(got[0], at.field[iu], 1e-5 * terms);
+                EXPECT_NEAR(got[1], at.field[iv], 1e-5 * terms);
             }
         }
     }

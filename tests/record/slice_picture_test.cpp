@@ -104,7 +104,7 @@ TEST_F(DipoleSlice, ArrowsAloneAreLightOnBlackAndPointFromPlusToMinus) {
             litInPlane += lit(x, y);
         }
     }
-    EXPECT_GT(litInPlane, 1500) << "21 x 21 arrows";
+    EXPECT_GT(litInPlane, 1500) << "17 x 17 arrows";
     EXPECT_FALSE(lit(20, 200)) << "outside the box: background";
     // The arrow at the centre, between the spheres, runs up the picture from + to -: a
     // vertical shaft, and its head (the widest row) above the centre.
