@@ -211,45 +211,46 @@ void FieldSliceDrawing::drawArrows(const SliceFrame& slice) {
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
+ColourBar colourBarIn(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float barWidth = std::max(6.0f, w / 50), margin = std::max(4.0f, w / 80);
+    return {w - margin - barWidth, w - margin, 0.2f * h, 0.8f * h, margin};
+}
+
 void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const float width = static_cast<float>(viewport[2]), height = static_cast<float>(viewport[3]);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    // From -halfRange at the bottom to +halfRange at the top, about the scale's centre.
-    const float barWidth = std::max(6.0f, width / 50), margin = std::max(4.0f, width / 80);
-    const float left = width - margin - barWidth, right = width - margin;
-    const float bottom = 0.2f * height, top = 0.8f * height;
+    const ColourBar bar = colourBarIn(viewport[2], viewport[3]);
     glBegin(GL_QUAD_STRIP);
     for (int k = 0; k <= 16; ++k) {
         const float t = -1 + 2 * static_cast<float>(k) / 16;
         float rgb[3];
         divergingColour(t, rgb);
         glColor3fv(rgb);
-        const float y = bottom + (top - bottom) * (t + 1) / 2;
-        glVertex2f(left, y);
-        glVertex2f(right, y);
+        const float y = bar.bottom + (bar.top - bar.bottom) * (t + 1) / 2;
+        glVertex2f(bar.left, y);
+        glVertex2f(bar.right, y);
     }
     glEnd();
     // A tick beside the bar at every contour level within it.
     glColor3f(0.85f, 0.85f, 0.85f);
     glBegin(GL_LINES);
     for (const float level : slice.levels) {
-        const float t = (level - slice.scale.centre) / slice.scale.halfRange;
-        if (std::fabs(t) > 1) {
+        if (std::fabs(level - slice.scale.centre) > slice.scale.halfRange) {
             continue;
         }
-        const float y = bottom + (top - bottom) * (t + 1) / 2;
-        glVertex2f(left - margin, y);
-        glVertex2f(left, y);
+        const float y = bar.heightOf(level, slice.scale);
+        glVertex2f(bar.left - bar.tickLength, y);
+        glVertex2f(bar.left, y);
     }
     glEnd();
     glPopMatrix();

@@ -16,6 +16,19 @@ namespace render {
 // The diverging map: t from -1 (blue) through 0 (white) to +1 (red), clamped.
 void divergingColour(float t, float rgb[3]);
 
+// Where the colour bar stands in a picture of `width` x `height` pixels, from its lower left
+// (GL's window coordinates): centre - halfRange at the bottom, centre + halfRange at the top,
+// ticks to its left. The window writes its numbers beside it.
+struct ColourBar {
+    float left, right, bottom, top;
+    float tickLength;
+    // The height of `value` on the bar, for the scale `scale`.
+    float heightOf(float value, const SliceScale& scale) const {
+        return bottom + (top - bottom) * ((value - scale.centre) / scale.halfRange + 1) / 2;
+    }
+};
+ColourBar colourBarIn(int width, int height);
+
 class FieldSliceDrawing {
   public:
     FieldSliceDrawing() = default;
