@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
     if (options.chase) {
         sim.toggleCameraFollow(true);
     }
+    run.setFieldSlice(options.slice);
     FrameRunner runFrame = [](Run& r) {
         r.runFrame();
         return true;

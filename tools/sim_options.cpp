@@ -1,6 +1,7 @@
 #include "sim_options.h"
 
 #include "interaction.h"
+#include "simulation.h"
 #ifdef BRELLUM_SIM_RECORDING
 #include "offscreen_context.h"
 #include "video_writer.h"
@@ -89,6 +90,68 @@ bool parseSize(const std::string& text, int largest, int& width, int& height) {
     height = std::stoi(text.substr(x + 1));
     return true;
 }
+
+#ifdef BRELLUM_SIM_RECORDING
+// "x", "y" or "z", optionally ":OFFSET" with the offset within the box: the slice's plane.
+bool parseSlicePlane(const std::string& text, FieldSlice& slice) {
+    if (text.empty() || (text.size() > 1 && text[1] != ':')) {
+        return false;
+    }
+    const std::string axes = "xyz";
+    const std::size_t axis = axes.find(text[0]);
+    if (axis == std::string::npos) {
+        return false;
+    }
+    slice.axis = static_cast<SliceAxis>(axis);
+    slice.offset = 0;
+    if (text.size() == 1) {
+        return true;
+    }
+    const std::string offset = text.substr(2);
+    if (!parseFinite(offset)) {
+        return false;
+    }
+    slice.offset = std::strtof(offset.c_str(), nullptr);
+    return slice.offset >= -boxSide / 2 && slice.offset <= boxSide / 2;
+}
+
+// "map,contours,arrows": one or more of the three, each once.
+bool parseSliceLayers(const std::string& text, FieldSlice& slice) {
+    slice.potentialMap = slice.contours = slice.arrows = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma - start);
+        bool* layer = name == "map"        ? &slice.potentialMap
+                      : name == "contours" ? &slice.contours
+                      : name == "arrows"   ? &slice.arrows
+                                           : nullptr;
+        if (layer == nullptr || *layer) {
+            return false;
+        }
+        *layer = true;
+        if (comma == std::string::npos) {
+            return true;
+        }
+        start = comma + 1;
+    }
+}
+
+// The slice's options that make no sense as given: its layers without the slice, the arrows'
+// look without the arrows, a slice with no picture to draw it in.
+std::string sliceRefusal(const CLI::App& app, const SimOptions& o) {
+    const bool slice = app.count("--slice") > 0;
+    for (const char* option : {"--slice-layers", "--slice-about", "--direction-only"}) {
+        if (!slice && app.count(option) > 0) {
+            return std::string(option) + ": needs --slice";
+        }
+    }
+    if (slice && !o.recording()) {
+        return "--slice: draws into pictures; give --png or --video";
+    }
+    return {};
+}
+#endif
 
 constexpr long long manyFrames = 1'000'000'000'000LL;
 
@@ -199,6 +262,33 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     app.add_flag(
         "--no-progress", [&o](std::int64_t) { o.progress = false; },
         "no progress bar, even on a terminal");
+    std::string slicePlane, sliceLayers, sliceAbout;
+    app.add_option("--slice", slicePlane,
+                   "draw the field on a plane through the box, across axis x, y or z, OFFSET "
+                   "from the centre (-50 to 50, default 0)")
+        ->type_name("x|y|z[:OFFSET]")
+        ->check(accepting("x, y or z, optionally with :OFFSET from -50 to 50",
+                          [](const std::string& v) {
+                              FieldSlice slice;
+                              return parseSlicePlane(v, slice);
+                          }));
+    app.add_option("--slice-layers", sliceLayers,
+                   "what the slice shows: the potential in colours (map), lines of equal "
+                   "potential (contours), field arrows (arrows); default map,contours")
+        ->type_name("LIST")
+        ->check(accepting("one or more of map, contours, arrows, comma-separated, each once",
+                          [](const std::string& v) {
+                              FieldSlice slice;
+                              return parseSliceLayers(v, slice);
+                          }));
+    app.add_option("--slice-about", sliceAbout,
+                   "the colours and contour levels centred on 0 or on the slice's mean "
+                   "(default zero)")
+        ->type_name("zero|mean")
+        ->check(accepting("zero or mean",
+                          [](const std::string& v) { return v == "zero" || v == "mean"; }));
+    app.add_flag("--direction-only", o.slice.directionOnly,
+                 "every field arrow opaque, whatever the field's strength");
 #endif
 
     try {
@@ -236,6 +326,25 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
 #ifdef BRELLUM_SIM_RECORDING
     if (!size.empty()) {
         parseSize(size, largest, o.width, o.height);
+    }
+    if (const std::string refusal = sliceRefusal(app, o); !refusal.empty()) {
+        line.outcome = SimCommandLine::Outcome::refused;
+        line.message = refusal + " (try --help)";
+        return line;
+    }
+    if (!slicePlane.empty()) {
+        o.slice.shown = true;
+        parseSlicePlane(slicePlane, o.slice);
+    }
+    if (!sliceLayers.empty()) {
+        parseSliceLayers(sliceLayers, o.slice);
+    }
+    o.slice.aboutMean = sliceAbout == "mean";
+    if (o.slice.directionOnly && !o.slice.arrows) {
+        line.outcome = SimCommandLine::Outcome::refused;
+        line.message = "--direction-only: needs the arrows layer (--slice-layers ...,arrows) "
+                       "(try --help)";
+        return line;
     }
     if (!o.video.empty()) {
         const std::string refusal =

@@ -1,5 +1,7 @@
 #pragma once
 // Command line of brellum-sim: the simulation of the window, run without one.
+#include "field_slice.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -35,6 +37,7 @@ struct SimOptions {
     enum class Look { unchanged, plain, textured } look = Look::unchanged;
     bool chase = false;   // the chase switched on before the first frame, as the control does
     bool progress = true; // a progress bar on standard error when it is a terminal
+    FieldSlice slice;     // drawn into the pictures when shown
 
     bool recording() const { return !pngDirectory.empty() || !video.empty(); }
 };

@@ -5,6 +5,7 @@
 #include "QVSphere.h"
 #include "camera_glide.h"
 #include "camera_orbit.h"
+#include "field_slice.h"
 #include "simulation.h"
 #include "trails.h"
 
@@ -21,6 +22,7 @@ struct FrameScene {
     bool colorMapping = false;
     int selected = -1;              // the picked sphere, marked; -1 for none
     const Trails* trails = nullptr; // drawn when given; every trail ends where its sphere is
+    SliceFrame slice;               // drawn when its settings draw anything
     bool complete = false;          // false until a whole frame has been drawn
 };
 

@@ -45,6 +45,7 @@ void Run::fillScene() {
     scene_.colorMapping = sim.colorMapping;
     scene_.selected = selected_;
     scene_.trails = trailsOn_ ? &trails_ : nullptr;
+    fillSliceFrame(scene_.spheres, slice_, scene_.slice);
 }
 
 void Run::numberAdjust(int requested) {
@@ -105,7 +106,7 @@ void Run::setTrails(bool on) {
 }
 
 Run::Snapshot Run::snapshot() const {
-    return {sim, orbit, viewDirection_, view_, trails_, trailsOn_, selected_};
+    return {sim, orbit, viewDirection_, view_, trails_, trailsOn_, selected_, slice_};
 }
 
 void Run::putBack(const Snapshot& state) {
@@ -120,6 +121,12 @@ void Run::putBack(const Snapshot& state) {
     trails_ = state.trails;
     trailsOn_ = state.trailsOn;
     selected_ = state.selected;
+    slice_ = state.slice;
+}
+
+void Run::setFieldSlice(const FieldSlice& slice) {
+    slice_ = slice;
+    slice_.offset = sliceOffsetWithinBox(slice.offset);
 }
 
 void Run::restore(const Simulation& state, const CameraOrbit& orbitAfter) {

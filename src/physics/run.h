@@ -6,6 +6,7 @@
 // run only through runFrame(), so a run advances the same whether or not it is drawn.
 #include "camera_glide.h"
 #include "camera_orbit.h"
+#include "field_slice.h"
 #include "frame_scene.h"
 #include "simulation.h"
 #include "trails.h"
@@ -61,6 +62,12 @@ class Run {
     void setTrailLength(int positions) { trails_.setLength(positions); }
     const Trails& trails() const { return trails_; }
 
+    // The field on a plane through the box, shown in the frames drawn; off at the start. While
+    // shown it is worked out in every frame drawn, from the spheres where they are drawn; it
+    // changes nothing of the run. The offset is kept within the box.
+    void setFieldSlice(const FieldSlice& slice);
+    const FieldSlice& fieldSlice() const { return slice_; }
+
     // Puts the run into `state` seen through `orbit`, as if it had run to it: the view's
     // remembered direction starts afresh, and the pick and the trails are let go. The
     // interaction kernel and threads stay the run's own.
@@ -76,6 +83,7 @@ class Run {
         Trails trails;
         bool trailsOn;
         int selected;
+        FieldSlice slice;
     };
     Snapshot snapshot() const;
     // Back to `state` bit for bit; the interaction kernel and threads stay the run's own.
@@ -89,5 +97,6 @@ class Run {
     Trails trails_;
     bool trailsOn_ = false;
     int selected_ = -1;
+    FieldSlice slice_;
     FrameScene scene_;
 };

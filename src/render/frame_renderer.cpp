@@ -118,6 +118,8 @@ void FrameRenderer::drawSpheres(const FrameScene& scene) {
         }
         glPopMatrix();
     }
+    // Translucent, so after every opaque sphere.
+    sliceDrawing_.draw(scene.slice);
     lap(&FrameTiming::drawing);
 }
 

@@ -125,6 +125,38 @@ TEST(Run, PutBackASnapshotAndItRunsOnBitForBitMidGlideWithTrailsAndAPick) {
     EXPECT_EQ(run.trails().spheres(), 20u);
 }
 
+TEST(Run, ASliceShownIsWorkedOutInEveryDrawnFrameAndChangesNothingOfTheRun) {
+    ::Run plain = busyRun();
+    ::Run sliced = busyRun();
+    FieldSlice slice;
+    slice.shown = true;
+    slice.axis = SliceAxis::x;
+    slice.offset = 70; // beyond the face: kept at it
+    slice.arrows = true;
+    sliced.setFieldSlice(slice);
+    EXPECT_EQ(sliced.fieldSlice().offset, 50);
+    NotingDrawer plainDrawer(plain), slicedDrawer(sliced);
+    for (int frame = 0; frame < 20; ++frame) {
+        plain.runFrame(&plainDrawer);
+        sliced.runFrame(&slicedDrawer);
+        // Worked out from the spheres where this frame draws them.
+        SliceFrame expected;
+        fillSliceFrame(sliced.lastScene().spheres, sliced.fieldSlice(), expected);
+        ASSERT_EQ(sliced.lastScene().slice.potential, expected.potential) << frame;
+        ASSERT_EQ(sliced.lastScene().slice.arrowField, expected.arrowField) << frame;
+    }
+    expectSameState(plain.sim, sliced.sim);
+    EXPECT_FALSE(sliced.lastScene().slice.contours.empty());
+    EXPECT_EQ(sliced.lastScene().slice.settings.offset, 50);
+    EXPECT_TRUE(plain.lastScene().slice.potential.empty()) << "off: nothing worked out";
+
+    slice.shown = false;
+    sliced.setFieldSlice(slice);
+    sliced.runFrame(&slicedDrawer);
+    EXPECT_TRUE(sliced.lastScene().slice.potential.empty());
+    EXPECT_TRUE(sliced.lastScene().slice.arrowField.empty());
+}
+
 TEST(ViewPerspective, SquareIsWrittenOtherShapesKeep80DegreesAcrossTheShorterSide) {
     const ViewPerspective square = perspectiveFor(755, 755);
     EXPECT_EQ(square.fieldOfViewDegrees, 80.0);

@@ -3,13 +3,19 @@
 // Loads the real window from the real .ui with an 800 x 800 view, then for each case sets the
 // sphere count and look and runs frames back to back for a fixed time, timing each phase. An
 // empty frame (clear and swap only) on the same surface is the baseline of the same run.
+//
+// The field slice cases draw the same frames on the same surface with a run and a renderer of
+// the benchmark's own (the window has no control for the slice yet), against the plain frame
+// drawn that same way.
 #include "BrellumArena.h"
 #include "app_runner.h"
 #include "arena_surface.h"
+#include "frame_renderer.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
 #include "plots_panel.h"
 #include "resource_folder.h"
+#include "staged_planet.h"
 #include "video_recording.h"
 #include "window_system.h"
 
@@ -22,8 +28,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +110,14 @@ FrameTiming runFrames(BrellumArena& arena, double seconds) {
     return difference(arena.frameTiming(), before);
 }
 
+enum class Slice { window, none, mapAndContours, arrows };
+const char* sliceName(Slice slice) {
+    return slice == Slice::window           ? "window"
+           : slice == Slice::none           ? "none"
+           : slice == Slice::mapAndContours ? "map+contours"
+                                            : "arrows";
+}
+
 struct Case {
     int spheres;
     Look look;
@@ -111,6 +127,8 @@ struct Case {
     int steps = 1;          // physics steps per frame
     bool video = false;     // File > Record Video… recording every frame
     bool backFaces = false; // textured spheres' back faces drawn too, as they once were
+    // The arena's own frames (window), or the benchmark's run with the slice off or on.
+    Slice slice = Slice::window;
 };
 
 const Case cases[] = {{300, Look::empty, true},
@@ -128,15 +146,70 @@ const Case cases[] = {{300, Look::empty, true},
                       {100, Look::textured, true, 0, false, 1, true},
                       {300, Look::textured, true, 0, false, 1, true},
                       {100, Look::textured, true, 0, false, 1, false, true},
-                      {300, Look::textured, true, 0, false, 1, false, true}};
+                      {300, Look::textured, true, 0, false, 1, false, true},
+                      {300, Look::plain, true, 0, false, 1, false, false, Slice::none},
+                      {300, Look::plain, true, 0, false, 1, false, false, Slice::mapAndContours},
+                      {300, Look::plain, true, 0, false, 1, false, false, Slice::arrows}};
 
-void report(const FrameTiming& p, const Case& c, double firstFrameMs) {
+// The arena's frame drawn by the benchmark's own run and renderer on the arena's surface, as
+// the arena draws it: the planets uploaded (the last stays bound and tints the plain spheres),
+// the sphere shapes from display lists, the interaction on this thread.
+FrameTiming runOwnFrames(ArenaSurface& surface, const Case& c, double seconds) {
+    surface.makeCurrent();
+    const std::filesystem::path folder = defaultResourceFolder().toStdString();
+    const StagedPlanet uranus =
+        StagedPlanet::read(QString::fromStdString((folder / planetFileNames[0]).string()));
+    const StagedPlanet mars =
+        StagedPlanet::read(QString::fromStdString((folder / planetFileNames[1]).string()));
+    const render::TextureImage planets[2] = {uranus.texture(), mars.texture()};
+    const bool textured = !uranus.isEmpty() && !mars.isEmpty();
+    render::FrameRenderer renderer(textured ? &planets[0] : nullptr,
+                                   textured ? &planets[1] : nullptr);
+    Run run;
+    run.numberAdjust(c.spheres);
+    run.sim.colorMapping = c.look == Look::textured;
+    FieldSlice slice;
+    slice.shown = c.slice != Slice::none;
+    slice.axis = SliceAxis::x; // facing the home view
+    slice.potentialMap = slice.contours = c.slice == Slice::mapAndContours;
+    slice.arrows = c.slice == Slice::arrows;
+    run.setFieldSlice(slice);
+    FrameTiming timing;
+    const Clock::time_point start = Clock::now();
+    while (secondsSince(start) < seconds) {
+        PhaseClock clock;
+        surface.makeCurrent();
+        surface.followViewport();
+        renderer.runFrame(run, timing, clock);
+        clock.lap(timing.motion);
+        surface.present();
+        clock.lap(timing.present);
+        if (++timing.frames % 64 == 0) {
+            QCoreApplication::processEvents();
+        }
+    }
+    return timing;
+}
+
+// Processor time of the whole process so far, every thread's (Mesa's rasteriser threads
+// included): on a machine shared with other work it moves far less than the frames' wall time.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void report(const FrameTiming& p, const Case& c, double firstFrameMs, double processorMs) {
     const double frames = static_cast<double>(p.frames);
     auto ms = [frames](double phase) { return phase * 1000.0 / frames; };
     std::printf(
         "framebench spheres=%d look=%s shapes=%s%s trail=%d plots=%s steps_per_frame=%d "
         "video=%s fps=%.1f steps_per_s=%.0f frame_ms=%.3f camera_box_ms=%.3f interaction_ms=%.3f "
-        "drawing_ms=%.3f motion_ms=%.3f record_ms=%.3f swap_ms=%.3f first_frame_ms=%.0f\n",
+        "drawing_ms=%.3f motion_ms=%.3f record_ms=%.3f swap_ms=%.3f first_frame_ms=%.0f "
+        "slice=%s cpu_ms=%.3f\n",
         c.look == Look::empty ? 0 : c.spheres, lookName(c.look),
         c.look == Look::empty ? "none"
         : c.recorded          ? "lists"
@@ -144,7 +217,7 @@ void report(const FrameTiming& p, const Case& c, double firstFrameMs) {
         c.backFaces ? "+back_faces" : "", c.trail, c.plots ? "open" : "closed", c.steps,
         c.video ? "recording" : "off", frames / p.total(), static_cast<double>(p.steps) / p.total(),
         ms(p.total()), ms(p.cameraAndBox), ms(p.interaction), ms(p.drawing), ms(p.motion),
-        ms(p.recording), ms(p.present), firstFrameMs);
+        ms(p.recording), ms(p.present), firstFrameMs, sliceName(c.slice), processorMs / frames);
 }
 
 // Runs every case in a fresh process of its own, so no case inherits another's heap.
@@ -241,9 +314,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const double processorBefore = processorSeconds();
     const FrameTiming timing = c.look == Look::empty ? runEmptyFrames(*arena->surface(), seconds)
-                                                     : runFrames(*arena, seconds);
-    report(timing, c, firstFrameMs);
+                               : c.slice != Slice::window
+                                   ? runOwnFrames(*arena->surface(), c, seconds)
+                                   : runFrames(*arena, seconds);
+    report(timing, c, firstFrameMs, (processorSeconds() - processorBefore) * 1000.0);
     recording->stop();
     delete window;
     return 0;
