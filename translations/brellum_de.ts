@@ -393,6 +393,73 @@
     </message>
 </context>
 <context>
+    <name>FieldPanel</name>
+    <message>
+        <source>At (%1, %2, %3): field %4 towards (%5), potential %6</source>
+        <translation>Bei (%1, %2, %3): Feld %4 in Richtung (%5), Potential %6</translation>
+    </message>
+    <message>
+        <source>Field slice</source>
+        <translation>Feldschnitt</translation>
+    </message>
+    <message>
+        <source>A plane through the box showing the field the spheres make: the potential in colours, lines of equal potential, the field&apos;s arrows</source>
+        <translation>Eine Ebene durch den Kasten, die das Feld der Kugeln zeigt: das Potential in Farben, Linien gleichen Potentials, die Pfeile des Feldes</translation>
+    </message>
+    <message>
+        <source>across x</source>
+        <translation>quer zu x</translation>
+    </message>
+    <message>
+        <source>across y</source>
+        <translation>quer zu y</translation>
+    </message>
+    <message>
+        <source>across z</source>
+        <translation>quer zu z</translation>
+    </message>
+    <message>
+        <source>Slice facing</source>
+        <translation>Schnitt quer zu</translation>
+    </message>
+    <message>
+        <source>Facing</source>
+        <translation>Quer zu</translation>
+    </message>
+    <message>
+        <source>Slice position</source>
+        <translation>Lage des Schnitts</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Potential in colours</source>
+        <translation>Potential in Farben</translation>
+    </message>
+    <message>
+        <source>Equipotential lines</source>
+        <translation>Äquipotentiallinien</translation>
+    </message>
+    <message>
+        <source>Field arrows</source>
+        <translation>Feldpfeile</translation>
+    </message>
+    <message>
+        <source>Direction only</source>
+        <translation>Nur Richtung</translation>
+    </message>
+    <message>
+        <source>Colours about the plane&apos;s mean</source>
+        <translation>Farben um den Mittelwert der Ebene</translation>
+    </message>
+    <message>
+        <source>Colours: blue %1, white %2, red %3 (potential)</source>
+        <translation>Farben: blau %1, weiß %2, rot %3 (Potential)</translation>
+    </message>
+</context>
+<context>
     <name>PlotsPanel</name>
     <message>
         <source>Plots</source>
@@ -401,10 +468,6 @@
     <message>
         <source>step</source>
         <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>kinetic energy</source>
-        <translation>kinetische Energie</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -443,16 +506,32 @@
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>The total kinetic energy after every step, as a line</source>
-        <translation>Die gesamte kinetische Energie nach jedem Schritt, als Linie</translation>
-    </message>
-    <message>
         <source>How many spheres move at each speed, as bars</source>
         <translation>Wie viele Kugeln sich mit welcher Geschwindigkeit bewegen, als Balken</translation>
     </message>
     <message>
         <source>How many spheres carry each charge, as bars</source>
         <translation>Wie viele Kugeln welche Ladung tragen, als Balken</translation>
+    </message>
+    <message>
+        <source>K, kinetic</source>
+        <translation>K, kinetisch</translation>
+    </message>
+    <message>
+        <source>U, potential</source>
+        <translation>U, potentiell</translation>
+    </message>
+    <message>
+        <source>E = K + U</source>
+        <translation>E = K + U</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>The kinetic, potential and total energy after every step, as three lines</source>
+        <translation>Die kinetische, potentielle und gesamte Energie nach jedem Schritt, als drei Linien</translation>
     </message>
 </context>
 <context>
@@ -621,10 +700,10 @@ Kraft %5</translation>
         <translation>pausiert</translation>
     </message>
     <message numerus="yes">
-        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   kinetic energy %4</source>
+        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   energy K %4  U %5  E %6</source>
         <translation>
-            <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugel   kinetische Energie %4</numerusform>
-            <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugeln   kinetische Energie %4</numerusform>
+            <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugel   Energie K %4  U %5  E %6</numerusform>
+            <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugeln   Energie K %4  U %5  E %6</numerusform>
         </translation>
     </message>
 </context>

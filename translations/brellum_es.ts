@@ -393,6 +393,73 @@
     </message>
 </context>
 <context>
+    <name>FieldPanel</name>
+    <message>
+        <source>At (%1, %2, %3): field %4 towards (%5), potential %6</source>
+        <translation>En (%1, %2, %3): campo %4 hacia (%5), potencial %6</translation>
+    </message>
+    <message>
+        <source>Field slice</source>
+        <translation>Corte del campo</translation>
+    </message>
+    <message>
+        <source>A plane through the box showing the field the spheres make: the potential in colours, lines of equal potential, the field&apos;s arrows</source>
+        <translation>Un plano a través de la caja que muestra el campo de las esferas: el potencial en colores, las líneas equipotenciales, las flechas del campo</translation>
+    </message>
+    <message>
+        <source>across x</source>
+        <translation>perpendicular a x</translation>
+    </message>
+    <message>
+        <source>across y</source>
+        <translation>perpendicular a y</translation>
+    </message>
+    <message>
+        <source>across z</source>
+        <translation>perpendicular a z</translation>
+    </message>
+    <message>
+        <source>Slice facing</source>
+        <translation>Corte perpendicular a</translation>
+    </message>
+    <message>
+        <source>Facing</source>
+        <translation>Perpendicular a</translation>
+    </message>
+    <message>
+        <source>Slice position</source>
+        <translation>Posición del corte</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Potential in colours</source>
+        <translation>Potencial en colores</translation>
+    </message>
+    <message>
+        <source>Equipotential lines</source>
+        <translation>Líneas equipotenciales</translation>
+    </message>
+    <message>
+        <source>Field arrows</source>
+        <translation>Flechas del campo</translation>
+    </message>
+    <message>
+        <source>Direction only</source>
+        <translation>Solo la dirección</translation>
+    </message>
+    <message>
+        <source>Colours about the plane&apos;s mean</source>
+        <translation>Colores en torno a la media del plano</translation>
+    </message>
+    <message>
+        <source>Colours: blue %1, white %2, red %3 (potential)</source>
+        <translation>Colores: azul %1, blanco %2, rojo %3 (potencial)</translation>
+    </message>
+</context>
+<context>
     <name>PlotsPanel</name>
     <message>
         <source>Plots</source>
@@ -401,10 +468,6 @@
     <message>
         <source>step</source>
         <translation>paso</translation>
-    </message>
-    <message>
-        <source>kinetic energy</source>
-        <translation>energía cinética</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -443,16 +506,32 @@
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The total kinetic energy after every step, as a line</source>
-        <translation>La energía cinética total tras cada paso, como línea</translation>
-    </message>
-    <message>
         <source>How many spheres move at each speed, as bars</source>
         <translation>Cuántas esferas se mueven a cada velocidad, como barras</translation>
     </message>
     <message>
         <source>How many spheres carry each charge, as bars</source>
         <translation>Cuántas esferas llevan cada carga, como barras</translation>
+    </message>
+    <message>
+        <source>K, kinetic</source>
+        <translation>K, cinética</translation>
+    </message>
+    <message>
+        <source>U, potential</source>
+        <translation>U, potencial</translation>
+    </message>
+    <message>
+        <source>E = K + U</source>
+        <translation>E = K + U</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>energía</translation>
+    </message>
+    <message>
+        <source>The kinetic, potential and total energy after every step, as three lines</source>
+        <translation>Las energías cinética, potencial y total tras cada paso, en tres líneas</translation>
     </message>
 </context>
 <context>
@@ -621,10 +700,10 @@ fuerza %5</translation>
         <translation>en pausa</translation>
     </message>
     <message numerus="yes">
-        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   kinetic energy %4</source>
+        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   energy K %4  U %5  E %6</source>
         <translation>
-            <numerusform>%1 fotogramas/s   %2 pasos/s   interacción %3 ms/fotograma   %Ln esfera   energía cinética %4</numerusform>
-            <numerusform>%1 fotogramas/s   %2 pasos/s   interacción %3 ms/fotograma   %Ln esferas   energía cinética %4</numerusform>
+            <numerusform>%1 fotogramas/s   %2 pasos/s   interacción %3 ms/fotograma   %Ln esfera   energía K %4  U %5  E %6</numerusform>
+            <numerusform>%1 fotogramas/s   %2 pasos/s   interacción %3 ms/fotograma   %Ln esferas   energía K %4  U %5  E %6</numerusform>
         </translation>
     </message>
 </context>

@@ -393,6 +393,73 @@
     </message>
 </context>
 <context>
+    <name>FieldPanel</name>
+    <message>
+        <source>At (%1, %2, %3): field %4 towards (%5), potential %6</source>
+        <translation>En (%1, %2, %3) : champ %4 vers (%5), potentiel %6</translation>
+    </message>
+    <message>
+        <source>Field slice</source>
+        <translation>Coupe du champ</translation>
+    </message>
+    <message>
+        <source>A plane through the box showing the field the spheres make: the potential in colours, lines of equal potential, the field&apos;s arrows</source>
+        <translation>Un plan à travers la boîte montrant le champ des sphères : le potentiel en couleurs, les lignes équipotentielles, les flèches du champ</translation>
+    </message>
+    <message>
+        <source>across x</source>
+        <translation>perpendiculaire à x</translation>
+    </message>
+    <message>
+        <source>across y</source>
+        <translation>perpendiculaire à y</translation>
+    </message>
+    <message>
+        <source>across z</source>
+        <translation>perpendiculaire à z</translation>
+    </message>
+    <message>
+        <source>Slice facing</source>
+        <translation>Coupe perpendiculaire à</translation>
+    </message>
+    <message>
+        <source>Facing</source>
+        <translation>Perpendiculaire à</translation>
+    </message>
+    <message>
+        <source>Slice position</source>
+        <translation>Position de la coupe</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Potential in colours</source>
+        <translation>Potentiel en couleurs</translation>
+    </message>
+    <message>
+        <source>Equipotential lines</source>
+        <translation>Lignes équipotentielles</translation>
+    </message>
+    <message>
+        <source>Field arrows</source>
+        <translation>Flèches du champ</translation>
+    </message>
+    <message>
+        <source>Direction only</source>
+        <translation>Direction seule</translation>
+    </message>
+    <message>
+        <source>Colours about the plane&apos;s mean</source>
+        <translation>Couleurs autour de la moyenne du plan</translation>
+    </message>
+    <message>
+        <source>Colours: blue %1, white %2, red %3 (potential)</source>
+        <translation>Couleurs : bleu %1, blanc %2, rouge %3 (potentiel)</translation>
+    </message>
+</context>
+<context>
     <name>PlotsPanel</name>
     <message>
         <source>Plots</source>
@@ -401,10 +468,6 @@
     <message>
         <source>step</source>
         <translation>pas</translation>
-    </message>
-    <message>
-        <source>kinetic energy</source>
-        <translation>énergie cinétique</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -443,16 +506,32 @@
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The total kinetic energy after every step, as a line</source>
-        <translation>L’énergie cinétique totale après chaque pas, en ligne</translation>
-    </message>
-    <message>
         <source>How many spheres move at each speed, as bars</source>
         <translation>Combien de sphères vont à chaque vitesse, en barres</translation>
     </message>
     <message>
         <source>How many spheres carry each charge, as bars</source>
         <translation>Combien de sphères portent chaque charge, en barres</translation>
+    </message>
+    <message>
+        <source>K, kinetic</source>
+        <translation>K, cinétique</translation>
+    </message>
+    <message>
+        <source>U, potential</source>
+        <translation>U, potentielle</translation>
+    </message>
+    <message>
+        <source>E = K + U</source>
+        <translation>E = K + U</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>énergie</translation>
+    </message>
+    <message>
+        <source>The kinetic, potential and total energy after every step, as three lines</source>
+        <translation>Les énergies cinétique, potentielle et totale après chaque pas, en trois lignes</translation>
     </message>
 </context>
 <context>
@@ -621,10 +700,10 @@ force %5</translation>
         <translation>en pause</translation>
     </message>
     <message numerus="yes">
-        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   kinetic energy %4</source>
+        <source>%1 frames/s   %2 steps/s   interaction %3 ms/frame   %Ln spheres   energy K %4  U %5  E %6</source>
         <translation>
-            <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphère   énergie cinétique %4</numerusform>
-            <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphères   énergie cinétique %4</numerusform>
+            <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphère   énergie K %4  U %5  E %6</numerusform>
+            <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphères   énergie K %4  U %5  E %6</numerusform>
         </translation>
     </message>
 </context>

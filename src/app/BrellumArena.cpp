@@ -1,6 +1,7 @@
 #include "BrellumArena.h"
 
 #include "arena_surface.h"
+#include "field.h"
 #include "kinetic_energy.h"
 #include "picking.h"
 #include "picture_sink.h"
@@ -67,6 +68,7 @@ void BrellumArena::createSurface() {
         dragTarget_ = -1;
     });
     connect(surface_, &ArenaSurface::contextMenuAsked, this, &BrellumArena::contextMenuAsked);
+    connect(surface_, &ArenaSurface::hovered, this, &BrellumArena::hovered);
     connect(surface_, &ArenaSurface::wheeled, this, &BrellumArena::zoomView);
     // Keys that reach the native view window go to the arena.
     connect(surface_, &ArenaSurface::keyPressed, this,
@@ -148,7 +150,8 @@ void BrellumArena::renderFrame(PhaseClock& clock) {
     surface_->followViewport();
     frame_->runFrame(*run_, timing_, clock);
     if (recordingEnergy_) {
-        energy_.record(run_->sim.frame, kineticEnergy(run_->sim.sphereArray));
+        const RunEnergies energies = energiesOf(run_->sim.sphereArray, run_->sim.fieldAdjuster);
+        energy_.record(run_->sim.frame, energies.kinetic, energies.potential);
     }
     clock.lap(timing_.motion);
     emit frameRendered();
@@ -185,6 +188,15 @@ void BrellumArena::setTrails(bool on) {
         // Undone, trails switched back on start afresh, as switching them on always does.
         perform({on ? tr("Trails On") : tr("Trails Off"), [on](Run& run) { run.setTrails(on); },
                  [on](Run& run) { run.setTrails(!on); }});
+    }
+}
+
+void BrellumArena::setFieldSlice(const FieldSlice& slice) {
+    whileOpen([&slice](Run& run) { run.setFieldSlice(slice); });
+    if (paused_) {
+        // A paused view shows the plane as set; no frame runs for it.
+        run_->refreshLastSlice();
+        redrawLastFrame();
     }
 }
 

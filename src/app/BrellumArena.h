@@ -172,6 +172,8 @@ class BrellumArena : public QWidget {
     // Trails through every sphere's recent positions; off at the start. Switching them on
     // starts every trail afresh.
     void setTrails(bool on);
+    // The field's slice plane and its layers; a view setting, changing no number of the run.
+    void setFieldSlice(const FieldSlice& slice);
     bool trailsOn() const { return run_ != nullptr && run_->trailsOn(); }
     void setTrailLength(int positions);
     const Trails& trails() const { return run_->trails(); }
@@ -195,6 +197,8 @@ class BrellumArena : public QWidget {
     // the view; and its end.
     void sphereDragged(int sphereNumber, QPointF to);
     void sphereDragEnded(int sphereNumber);
+    // The mouse moved over the view with no button down.
+    void hovered(QPointF at);
     // The right button came up over the view.
     void contextMenuAsked(QPointF at);
 

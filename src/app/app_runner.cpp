@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "control_panel.h"
 #include "crash_recovery.h"
+#include "field_panel.h"
 #include "gl_headers.h"
 #include "plots_panel.h"
 #include "resource_folder.h"
@@ -117,6 +118,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     new VideoRecording(window, arena);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         new SphereEditing(mainWindow, arena);
+        new FieldPanel(mainWindow, arena);
         new PlotsPanel(mainWindow, arena);
     }
     fitControlsWidth(window);

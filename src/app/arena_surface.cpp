@@ -146,6 +146,9 @@ void ArenaSurface::keyPressEvent(QKeyEvent* event) {
 }
 
 void ArenaSurface::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        emit hovered(event->position());
+    }
     if (event->buttons() & Qt::LeftButton) {
         // A few pixels of wobble are still a click; beyond them it is a drag that orbits.
         dragging_ = dragging_ || (event->position() - pressPosition_).manhattanLength() > 4;

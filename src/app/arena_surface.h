@@ -36,6 +36,8 @@ class ArenaSurface : public QWindow {
     // The left mouse button went down on the view, and came up again.
     void pressed(QPointF at);
     void released();
+    // The mouse moved with no button down.
+    void hovered(QPointF at);
     // The right button came up: a context menu is asked for there.
     void contextMenuAsked(QPointF at);
     // A key reached the view's window: it belongs to the arena.

@@ -28,6 +28,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -92,21 +93,30 @@ PlotsPanel::PlotsPanel(QMainWindow* window, BrellumArena* arena)
     tabs_->setObjectName(QStringLiteral("plotTabs"));
 
     auto* energyChart = new QChart;
-    energySeries_ = new QLineSeries;
-    energyChart->addSeries(energySeries_);
+    const QString energyNames[] = {tr("K, kinetic"), tr("U, potential"), tr("E = K + U")};
+    for (std::size_t k = 0; k < energySeries_.size(); ++k) {
+        energySeries_[k] = new QLineSeries;
+        energySeries_[k]->setName(energyNames[k]);
+        energyChart->addSeries(energySeries_[k]);
+    }
     energyX_ = new QValueAxis;
     energyX_->setTitleText(tr("step"));
     energyX_->setLabelFormat(QStringLiteral("%d"));
     energyY_ = new QValueAxis;
-    energyY_->setTitleText(tr("kinetic energy"));
+    energyY_->setTitleText(tr("energy"));
     energyChart->addAxis(energyX_, Qt::AlignBottom);
     energyChart->addAxis(energyY_, Qt::AlignLeft);
-    energySeries_->attachAxis(energyX_);
-    energySeries_->attachAxis(energyY_);
+    for (QLineSeries* series : energySeries_) {
+        series->attachAxis(energyX_);
+        series->attachAxis(energyY_);
+    }
     const QString titles[] = {tr("Energy"), tr("Speeds"), tr("Charges")};
     tabs_->addTab(chartView(energyChart, tabs_, titles[0],
-                            tr("The total kinetic energy after every step, as a line")),
+                            tr("The kinetic, potential and total energy after every step, "
+                               "as three lines")),
                   titles[0]);
+    energyChart->legend()->show(); // three lines to tell apart
+    energyChart->legend()->setAlignment(Qt::AlignTop);
     speedChart_ = new QChart;
     tabs_->addTab(chartView(speedChart_, tabs_, titles[1],
                             tr("How many spheres move at each speed, as bars")),
@@ -185,17 +195,23 @@ void PlotsPanel::refresh() {
 
 void PlotsPanel::showEnergy() {
     const EnergyHistory& history = arena_->energyHistory();
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(history.size()));
+    std::array<QList<QPointF>, 3> points;
     double lowest = 0, highest = 0;
     for (std::size_t k = 0; k < history.size(); ++k) {
-        points.append(QPointF(static_cast<double>(history[k].step), history[k].energy));
-        lowest = k == 0 ? history[k].energy : std::min(lowest, history[k].energy);
-        highest = std::max(highest, history[k].energy);
+        const double step = static_cast<double>(history[k].step);
+        const double values[3] = {history[k].energy, history[k].potential,
+                                  history[k].energy + history[k].potential};
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            points[s].append(QPointF(step, values[s]));
+            lowest = k == 0 && s == 0 ? values[s] : std::min(lowest, values[s]);
+            highest = k == 0 && s == 0 ? values[s] : std::max(highest, values[s]);
+        }
     }
-    energySeries_->replace(points);
-    if (!points.isEmpty()) {
-        showTicks(energyX_, niceTicks(points.first().x(), points.last().x(), 4, 1));
+    for (std::size_t s = 0; s < points.size(); ++s) {
+        energySeries_[s]->replace(points[s]);
+    }
+    if (history.size() > 0) {
+        showTicks(energyX_, niceTicks(points[0].first().x(), points[0].last().x(), 4, 1));
         showTicks(energyY_, niceTicks(lowest, highest, 5));
     }
 }
@@ -229,11 +245,14 @@ QString PlotsPanel::csv(Plot plot) const {
     }
     QString text;
     if (plot == energy) {
-        text = QStringLiteral("step,kinetic_energy\n");
+        text = QStringLiteral("step,kinetic_energy,potential_energy,total_energy\n");
         const EnergyHistory& history = arena_->energyHistory();
         for (std::size_t k = 0; k < history.size(); ++k) {
-            text +=
-                QStringLiteral("%1,%2\n").arg(history[k].step).arg(history[k].energy, 0, 'g', 17);
+            text += QStringLiteral("%1,%2,%3,%4\n")
+                        .arg(history[k].step)
+                        .arg(history[k].energy, 0, 'g', 17)
+                        .arg(history[k].potential, 0, 'g', 17)
+                        .arg(history[k].energy + history[k].potential, 0, 'g', 17);
         }
     } else if (plot == speeds) {
         text = QStringLiteral("speed_from,speed_to,spheres\n");

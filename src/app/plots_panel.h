@@ -1,10 +1,12 @@
 #pragma once
-// The plots of a run, in a dock of the window that starts closed: the total kinetic energy over
-// the last few thousand steps, the spread of the spheres' speeds now, and the number of spheres
-// of each charge. They refresh a few times a second while the dock is shown, and the data of the
-// plot in view can be saved as CSV.
+// The plots of a run, in a dock of the window that starts closed: the kinetic, potential and
+// total energy over the last few thousand steps, the spread of the spheres' speeds now, and the
+// number of spheres of each charge. They refresh a few times a second while the dock is shown, and
+// the data of the plot in view can be saved as CSV.
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 class BrellumArena;
 class QBarSeries;
@@ -45,7 +47,7 @@ class PlotsPanel : public QObject {
     QDockWidget* dock_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTimer* timer_ = nullptr;
-    QLineSeries* energySeries_ = nullptr;
+    std::array<QLineSeries*, 3> energySeries_{}; // K, U and E = K + U
     QValueAxis* energyX_ = nullptr;
     QValueAxis* energyY_ = nullptr;
     QChart* speedChart_ = nullptr;

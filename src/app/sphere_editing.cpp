@@ -208,16 +208,30 @@ void SphereEditing::showRunValues() {
     showPickedValues();
 }
 
+Plane SphereEditing::placementPlane(const ViewCamera& camera) const {
+    // The slice plane while it is shown: spheres go where the field is seen. Otherwise the
+    // plane through the box's centre facing the camera.
+    const FieldSlice& slice = arena_->run()->fieldSlice();
+    if (slice.shown) {
+        Plane plane{{0, 0, 0}, {0, 0, 0}};
+        const int axis = static_cast<int>(slice.axis);
+        plane.point[axis] = slice.offset;
+        plane.normal[axis] = 1;
+        return plane;
+    }
+    const double centre[3] = {0, 0, 0};
+    return planeFacingCamera(camera, centre);
+}
+
 std::optional<std::array<float, 3>> SphereEditing::placeAt(QPointF at) const {
     const Simulation* sim = arena_->simulation();
     if (sim == nullptr) {
         return std::nullopt;
     }
     const ViewCamera camera = arena_->viewCamera();
-    const double centre[3] = {0, 0, 0};
     const ArenaSurface* view = arena_->surface();
     const auto hit = rayMeetsPlane(viewRay(camera, at.x(), at.y(), view->width(), view->height()),
-                                   planeFacingCamera(camera, centre));
+                                   placementPlane(camera));
     if (!hit) {
         return std::nullopt;
     }

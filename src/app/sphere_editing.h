@@ -1,10 +1,13 @@
 #pragma once
 // Building an experiment in the view: place a sphere of a chosen charge where the user
-// right-clicks (on the plane through the box's centre facing the camera), drag a sphere to
+// right-clicks (on the field's slice plane when it is shown, else on the plane through the box's
+// centre facing the camera), drag a sphere to
 // move it (in the plane facing the camera through it; its momentum is kept), delete the picked
 // sphere (Delete, or its context menu), and change its charge and momentum in the inspector.
 // Every change, these and the controls', goes on one undo stack: Edit > Undo and Redo name
 // it, with the desktop's standard keys, and Edit > Undo History lists them.
+#include "placement.h"
+
 #include <QObject>
 #include <QPointF>
 
@@ -29,14 +32,16 @@ class SphereEditing : public QObject {
     // The menu that a right click at `at` (pixels of the view) opens: for the sphere there,
     // or for placing one. The caller owns it.
     QMenu* contextMenuAt(QPointF at);
-    // Where a sphere placed at `at` goes: the plane through the box's centre facing the camera,
-    // kept inside the box; nothing when the ray misses the plane.
+    // Where a sphere placed at `at` goes: on the field's slice plane while it is shown,
+    // otherwise on the plane through the box's centre facing the camera, kept inside the box;
+    // nothing when the ray misses the plane.
     std::optional<std::array<float, 3>> placeAt(QPointF at) const;
     // Where a drag of sphere `index` to `at` puts it: the plane facing the camera through the
     // sphere where it was drawn, kept inside the box.
     std::optional<std::array<float, 3>> dragTo(int index, QPointF at) const;
 
   private:
+    Plane placementPlane(const ViewCamera& camera) const;
     void buildEditMenu(QMainWindow* window);
     void buildInspectorFields(QWidget* window);
     void showPickedValues();

@@ -1,6 +1,7 @@
 #include "window_commands.h"
 
 #include "BrellumArena.h"
+#include "field.h"
 #include "kinetic_energy.h"
 #include "picture_file.h"
 #include "view_keyboard.h"
@@ -42,11 +43,12 @@ QString StatusReadout::text() const {
     QString line =
         QCoreApplication::translate("StatusReadout",
                                     "%1 frames/s   %2 steps/s   interaction %3 ms/frame   "
-                                    "%Ln spheres   kinetic energy %4",
+                                    "%Ln spheres   energy K %4  U %5  E %6",
                                     nullptr, spheres)
             .arg(locale.toString(framesPerSecond, 'f', 0), locale.toString(stepsPerSecond, 'f', 0),
                  locale.toString(interactionMsPerFrame, 'f', 3),
-                 locale.toString(kineticEnergy, 'g', 4));
+                 locale.toString(kineticEnergy, 'g', 4), locale.toString(potentialEnergy, 'g', 4),
+                 locale.toString(totalEnergy, 'g', 4));
     if (paused) {
         line += QStringLiteral("   ") + QCoreApplication::translate("StatusReadout", "paused");
     }
@@ -183,7 +185,10 @@ StatusReadout WindowCommands::takeReadout() {
                                                          1000.0 / static_cast<double>(frames)
                                                    : 0;
         readout.spheres = sim->numberOfSpheres;
+        const RunEnergies energies = energiesOf(sim->sphereArray, sim->fieldAdjuster);
         readout.kineticEnergy = kineticEnergy(sim->sphereArray);
+        readout.potentialEnergy = energies.potential;
+        readout.totalEnergy = readout.kineticEnergy + energies.potential;
         readout.paused = arena_->isPaused();
     }
     sinceReading_.restart();

@@ -22,7 +22,9 @@ struct StatusReadout {
     double stepsPerSecond = 0;
     double interactionMsPerFrame = 0;
     int spheres = 0;
-    double kineticEnergy = 0; // 1/2 sum |p|^2, box units per frame squared
+    double kineticEnergy = 0;   // K = 1/2 sum |p|^2, box units per frame squared
+    double potentialEnergy = 0; // U, the spheres' logarithmic potential energy
+    double totalEnergy = 0;     // E = K + U
     bool paused = false;
     QString text() const;
 };

@@ -66,6 +66,9 @@ class Run {
     // shown it is worked out in every frame drawn, from the spheres where they are drawn; it
     // changes nothing of the run. The offset is kept within the box.
     void setFieldSlice(const FieldSlice& slice);
+    // The last frame's slice worked out again for the plane as now set, from the spheres that
+    // frame drew: a paused view shows a changed plane without running a frame.
+    void refreshLastSlice() { fillSliceFrame(scene_.spheres, slice_, scene_.slice); }
     const FieldSlice& fieldSlice() const { return slice_; }
 
     // Puts the run into `state` seen through `orbit`, as if it had run to it: the view's

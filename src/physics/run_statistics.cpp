@@ -35,14 +35,14 @@ std::map<int, int> chargeCounts(const std::vector<QVSphere>& spheres) {
     return counts;
 }
 
-void EnergyHistory::record(unsigned long long step, double energy) {
+void EnergyHistory::record(unsigned long long step, double energy, double potential) {
     if (capacity_ == 0) {
         return;
     }
     if (samples_.size() < capacity_) {
-        samples_.push_back({step, energy});
+        samples_.push_back({step, energy, potential});
     } else {
-        samples_[first_] = {step, energy};
+        samples_[first_] = {step, energy, potential};
         first_ = (first_ + 1) % capacity_;
     }
 }

@@ -23,12 +23,14 @@ std::map<int, int> chargeCounts(const std::vector<QVSphere>& spheres);
 class EnergyHistory {
   public:
     explicit EnergyHistory(std::size_t capacity = 4096) : capacity_(capacity) {}
-    void record(unsigned long long step, double energy);
+    // The kinetic energy, and the potential energy when it is known (0 otherwise).
+    void record(unsigned long long step, double energy, double potential = 0);
     void clear() { samples_.clear(), first_ = 0; }
     std::size_t size() const { return samples_.size(); }
     struct Sample {
         unsigned long long step;
-        double energy;
+        double energy;        // kinetic
+        double potential = 0; // so that energy + potential is the total
     };
     const Sample& operator[](std::size_t k) const {
         return samples_[(first_ + k) % samples_.size()];

@@ -75,7 +75,7 @@ TEST_F(Plots, ClosedAtTheStartThenRecordingWhileOpen) {
     plots_->refresh();
     const QStringList energy = lines(plots_->csv(PlotsPanel::energy));
     ASSERT_EQ(energy.size(), 8);
-    EXPECT_EQ(energy.first(), QStringLiteral("step,kinetic_energy"));
+    EXPECT_EQ(energy.first(), QStringLiteral("step,kinetic_energy,potential_energy,total_energy"));
     EXPECT_TRUE(energy.last().startsWith(QString::number(arena_->simulation()->frame) + ','));
 
     const QStringList speeds = lines(plots_->csv(PlotsPanel::speeds));

@@ -110,11 +110,13 @@ TEST(Translation, TheWindowSpeaksGermanWithGermanNumbers) {
     readout.stepsPerSecond = 1200;
     readout.interactionMsPerFrame = 0.25;
     readout.kineticEnergy = 2.5;
+    readout.potentialEnergy = -1.25;
+    readout.totalEnergy = 1.25;
     readout.spheres = 1;
     readout.paused = true;
     EXPECT_EQ(readout.text(), QStringLiteral("60 Bilder/s   1.200 Schritte/s   Wechselwirkung "
-                                             "0,250 ms/Bild   1 Kugel   kinetische Energie 2,5"
-                                             "   pausiert"));
+                                             "0,250 ms/Bild   1 Kugel   Energie K 2,5  U -1,25  "
+                                             "E 1,25   pausiert"));
     readout.spheres = 300;
     EXPECT_TRUE(readout.text().contains(QStringLiteral("300 Kugeln")))
         << readout.text().toStdString();

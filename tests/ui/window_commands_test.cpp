@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class WindowCommandsTest : public ShownWindow {
@@ -134,6 +136,23 @@ TEST_F(WindowCommandsTest, ReadoutReportsTheArenasState) {
     }
     EXPECT_DOUBLE_EQ(readout.kineticEnergy, energy / 2);
     EXPECT_GT(readout.kineticEnergy, 0);
+    // U = -(strength / 10000) sum over pairs of q_i q_j ln r_ij, summed here on its own.
+    long double pairs = 0;
+    for (std::size_t i = 0; i < sim.sphereArray.size(); ++i) {
+        for (std::size_t j = i + 1; j < sim.sphereArray.size(); ++j) {
+            const QVSphere& a = sim.sphereArray[i];
+            const QVSphere& b = sim.sphereArray[j];
+            const long double r = std::hypot(static_cast<long double>(a.x()) - b.x(),
+                                             static_cast<long double>(a.y()) - b.y(),
+                                             static_cast<long double>(a.z()) - b.z());
+            pairs +=
+                static_cast<long double>(a.electricCharge()) * b.electricCharge() * std::log(r);
+        }
+    }
+    const double potential = static_cast<double>(-(sim.fieldAdjuster / 10000.0L) * pairs);
+    EXPECT_NEAR(readout.potentialEnergy, potential, 1e-9 * std::fabs(potential) + 1e-12);
+    EXPECT_DOUBLE_EQ(readout.totalEnergy, readout.kineticEnergy + readout.potentialEnergy);
+    EXPECT_TRUE(readout.text().contains(QStringLiteral("U ")));
     EXPECT_EQ(readout.spheres, 100);
     EXPECT_TRUE(readout.paused);
     EXPECT_GT(readout.framesPerSecond, 0);
