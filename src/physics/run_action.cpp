@@ -1,16 +1,25 @@
 #include "run_action.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace run_actions;
 
-// One overload per action; each is the call the window makes.
+// One overload per action; each is the call the window makes. The tuning values and the orbit
+// take no NaN or infinity (the simulation ignores them), so none is logged or written.
 struct Applier {
     Run& run;
 
-    bool operator()(const ArrowLength& a) const { return run.sim.arrowLength(a.value), true; }
-    bool operator()(const Strength& a) const { return run.sim.fieldAdjust(a.value), true; }
-    bool operator()(const Radius& a) const { return run.sim.radiusAdjust(a.value), true; }
+    bool operator()(const ArrowLength& a) const {
+        return run.sim.arrowLength(a.value), std::isfinite(a.value);
+    }
+    bool operator()(const Strength& a) const {
+        return run.sim.fieldAdjust(a.value), std::isfinite(a.value);
+    }
+    bool operator()(const Radius& a) const {
+        return run.sim.radiusAdjust(a.value), std::isfinite(a.value);
+    }
     bool operator()(const SphereCount& a) const { return run.numberAdjust(a.requested), true; }
     bool operator()(const Chase& a) const { return run.sim.toggleCameraFollow(a.state), true; }
     bool operator()(const PlanetTextures& a) const {
@@ -37,7 +46,12 @@ struct Applier {
         return run.setSphereMomentum(a.index, a.momentum.data());
     }
     bool operator()(const Orbit& a) const {
-        return run.orbit.setView(a.yawDegrees, a.pitchDegrees, a.distance), true;
+        if (!std::isfinite(a.yawDegrees) || !std::isfinite(a.pitchDegrees) ||
+            !std::isfinite(a.distance)) {
+            return false;
+        }
+        run.orbit.setView(a.yawDegrees, a.pitchDegrees, a.distance);
+        return true;
     }
 };
 

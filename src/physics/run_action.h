@@ -114,7 +114,8 @@ using RunAction =
                  run_actions::Orbit>;
 
 // Does to `run` what the window does for the action. False when the run refused it (an edit
-// naming no sphere, a position outside the box, ...), which changed nothing.
+// naming no sphere, a position outside the box, a value that is not a finite number), which
+// changed nothing.
 bool apply(const RunAction& action, Run& run);
 
 // The orbit action that puts a view where `orbit` stands.

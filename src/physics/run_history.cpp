@@ -45,6 +45,13 @@ void RunHistory::begin() {
     keyframes_.emplace(0, std::move(start));
 }
 
+void RunHistory::beginWithLog(std::vector<LoggedAction> log, long long lastFrame) {
+    begin();
+    log_ = std::move(log);
+    last_ = std::max(lastFrame, log_.empty() ? 0 : log_.back().frame);
+    applyLoggedAt(0);
+}
+
 bool RunHistory::record(const RunAction& action) {
     if (!apply(action, run_)) {
         return false;
@@ -68,6 +75,10 @@ void RunHistory::frameRan() {
         keepKeyframe();
         thinKeyframes();
     }
+}
+
+bool RunHistory::keyframeDue(long long frame) const {
+    return frame % spacingAt(last_ - frame) == 0 && !keyframes_.contains(frame);
 }
 
 long long RunHistory::spacingAt(long long age) {
@@ -134,6 +145,10 @@ void RunHistory::replayTo(long long target) {
     while (frame_ < target) {
         run_.runFrame();
         ++frame_;
+        // Frames of an opened run, or of an older stretch a branch thinned, are kept on the way.
+        if (frame_ % keyframeSpacing == 0 && keyframeDue(frame_)) {
+            keepKeyframe();
+        }
         applyLoggedAt(frame_);
     }
 }

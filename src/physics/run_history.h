@@ -50,6 +50,11 @@ class RunHistory {
 
     // A new history from the run's present state (after Restart or Open), frame 0.
     void begin();
+    // A new history from the run's present state with a log already made (a run file opened):
+    // its actions in frame order, each at 0..lastFrame. The run is put at frame 0, with the
+    // actions logged there applied; later frames are reached by seeking, and every replay keeps
+    // the keyframes due on its way, so seeking forward in steps fills the timeline.
+    void beginWithLog(std::vector<LoggedAction> log, long long lastFrame);
 
     // Applies `action` to the run and logs it at the present frame. An action the run refused
     // changed nothing and is not logged. Behind the last frame, an accepted action first drops
@@ -90,6 +95,7 @@ class RunHistory {
 
   private:
     void keepKeyframe();
+    bool keyframeDue(long long frame) const;
     void thinKeyframes();
     Branch cutAfter(long long frame, std::size_t keptActions);
     // The latest keyframe from which a replay to `target` makes every part of it exactly.

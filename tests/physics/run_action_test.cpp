@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -58,6 +59,8 @@ TEST(RunAction, EachActionAppliedIsTheRunsOwnCall) {
         {"momentum", SphereMomentum{9, {0.5f, -0.25f, 1e-3f}},
          [&](::Run& r) { r.setSphereMomentum(9, momentum); }},
         {"orbit", Orbit{-35.5, 20, 60}, [](::Run& r) { r.orbit.setView(-35.5, 20, 60); }},
+        {"refused: not a number", Strength{NAN}, [](::Run&) {}, false},
+        {"refused: an endless orbit", Orbit{INFINITY, 0, 100}, [](::Run&) {}, false},
         {"refused: no such sphere", DeleteSphere{40}, [](::Run&) {}, false},
         {"refused: outside the box", MoveSphere{1, {0, 51, 0}}, [](::Run&) {}, false},
     };
