@@ -84,6 +84,7 @@ class RunHistory {
     bool canUndoBranch() const { return droppedFuture_.has_value(); }
     bool undoBranch();
 
+    const Run& run() const { return run_; }
     const Run::Snapshot& start() const { return keyframes_.at(0); }
     const std::vector<LoggedAction>& log() const { return log_; }
     std::size_t keyframeCount() const { return keyframes_.size(); }

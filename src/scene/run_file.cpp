@@ -59,17 +59,19 @@ void readActions(const json& value, RunRecording& recording) {
 }
 
 RunRecording readRunJson(const json& root) {
-    expectKeys(root, "",
-               {"format", "version", "stepsPerFrame", "trails", "picked", "lastFrame", "start",
-                "actions"});
-    if (root["format"] != runFormatName) {
+    // The format first, so that another kind of file is told apart from a broken run.
+    if (!root.is_object() || !root.contains("format") || root["format"] != runFormatName) {
         refuse("format", "this is not a Brellum run");
     }
-    if (root["version"] != runFormatVersion) {
+    // A newer version may hold other keys: it is named before them.
+    if (root.contains("version") && root["version"] != runFormatVersion) {
         refuse("version", "unknown version " + root["version"].dump() +
                               " (this Brellum reads version " + std::to_string(runFormatVersion) +
                               ")");
     }
+    expectKeys(root, "",
+               {"format", "version", "stepsPerFrame", "trails", "picked", "lastFrame", "start",
+                "actions"});
     RunRecording recording;
     recording.start = readStart(root["start"]);
     recording.stepsPerFrame = static_cast<int>(
@@ -167,4 +169,10 @@ std::optional<RunRecording> readRunFile(const std::string& path, std::string& er
 
 bool writeRunFile(const std::string& path, const RunRecording& recording, std::string& error) {
     return writeFileAtomically(path, runText(recording), error);
+}
+
+bool refusedAsNotARun(const std::string& error) {
+    const std::string notARun = "format: this is not a Brellum run";
+    return error.size() >= notARun.size() &&
+           error.compare(error.size() - notARun.size(), notARun.size(), notARun) == 0;
 }

@@ -53,6 +53,9 @@ std::optional<RunRecording> parseRun(const std::string& text, std::string& error
 
 // Reads a run file: at most maxRunFileBytes, then parseRun. The error names the file.
 std::optional<RunRecording> readRunFile(const std::string& path, std::string& error);
+// Whether a refusal of parseRun or readRunFile says the file is no run at all (it may be a
+// scene), rather than a broken one.
+bool refusedAsNotARun(const std::string& error);
 
 // Writes the run file atomically (writeFileAtomically).
 bool writeRunFile(const std::string& path, const RunRecording& recording, std::string& error);
