@@ -153,6 +153,24 @@ TEST(RunHistory, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoPutsTheFutureBa
     expectRunIs(run, branchStart);
 }
 
+TEST(RunHistory, AnOpenedLogIsReplayedAndKeepsItsKeyframesOnTheWay) {
+    ::Run live;
+    RunHistory history(live);
+    const auto states = runLive(live, history, 1400, {300, 1400});
+    ::Run opened;
+    RunHistory openedHistory(opened);
+    openedHistory.beginWithLog(history.log(), history.lastFrame());
+    EXPECT_EQ(openedHistory.lastFrame(), 1400);
+    EXPECT_EQ(openedHistory.keyframeCount(), 1u);
+    for (long long frame = 100; frame <= 1400; frame += 100) {
+        openedHistory.seek(frame); // forward in steps, as a window fills its timeline
+    }
+    expectRunIs(opened, states.at(1400));
+    EXPECT_EQ(openedHistory.keyframeCount(), history.keyframeCount());
+    openedHistory.seek(300);
+    expectRunIs(opened, states.at(300));
+}
+
 TEST(RunHistory, KeyframesThinWithAgeWithinTheSpacingASeekRelyOn) {
     EXPECT_EQ(RunHistory::spacingAt(0), 256);
     EXPECT_EQ(RunHistory::spacingAt(300000), 256) << "ten minutes at 500 frames/s";
