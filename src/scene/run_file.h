@@ -21,8 +21,9 @@
 
 inline constexpr char runFormatName[] = "brellum-run";
 inline constexpr int runFormatVersion = 1;
-// About a million logged actions; a run file beyond it is refused rather than read into memory.
-inline constexpr std::size_t maxRunFileBytes = std::size_t{64} << 20;
+// About 750 000 logged actions (reading them takes about 12 bytes of memory for each byte);
+// a run file beyond it is refused rather than read into memory.
+inline constexpr std::size_t maxRunFileBytes = std::size_t{32} << 20;
 // Far beyond any run played (500 frames/s for over 60 years).
 inline constexpr long long maxRunFrames = 1'000'000'000'000LL;
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -159,6 +160,24 @@ TEST(RunFile, BadRunsAreRefusedNamingThePlace) {
     }
 }
 
+TEST(RunFile, ALongLogIsReadInTimeInItsLength) {
+    // 400 000 actions: a reader that went over the list for each action would take minutes.
+    RunRecording recording;
+    recording.lastFrame = 400000;
+    for (long long frame = 0; frame < recording.lastFrame; ++frame) {
+        recording.actions.push_back({frame, Strength{static_cast<float>(frame % 100)}});
+    }
+    const std::string text = runText(recording);
+    ASSERT_LT(text.size(), maxRunFileBytes);
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<RunRecording> read = parseRun(text, error);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->actions.size(), 400000u);
+    EXPECT_LT(took.count(), 20.0);
+}
+
 using RunFileOnDisk = ScratchFolder;
 
 TEST_F(RunFileOnDisk, FilesTooLargeEmptyOrMissingAreRefusedAndWritesAreWhole) {
@@ -168,7 +187,7 @@ TEST_F(RunFileOnDisk, FilesTooLargeEmptyOrMissingAreRefusedAndWritesAreWhole) {
     std::ofstream(empty).flush();
     std::string error;
     EXPECT_FALSE(readRunFile(huge, error));
-    EXPECT_NE(error.find("too large for a run file (over 64 MiB)"), std::string::npos) << error;
+    EXPECT_NE(error.find("too large for a run file (over 32 MiB)"), std::string::npos) << error;
     EXPECT_FALSE(readRunFile(empty, error));
     EXPECT_NE(error.find("empty"), std::string::npos) << error;
     EXPECT_FALSE(readRunFile(folder_, error));
