@@ -56,24 +56,25 @@ bool RunHistory::record(const RunAction& action) {
     if (!apply(action, run_)) {
         return false;
     }
-    if (frame_ < last_) {
-        droppedFuture_ =
-            cutAfter(frame_, static_cast<std::size_t>(firstAfter(log_, frame_) - log_.begin()));
-    }
+    dropTheFuture();
     log_.push_back({frame_, action});
     return true;
 }
 
 void RunHistory::frameRan() {
-    if (frame_ < last_) {
-        droppedFuture_ =
-            cutAfter(frame_, static_cast<std::size_t>(firstAfter(log_, frame_) - log_.begin()));
-    }
+    dropTheFuture();
     ++frame_;
     last_ = frame_;
     if (frame_ % keyframeSpacing == 0) {
         keepKeyframe();
         thinKeyframes();
+    }
+}
+
+void RunHistory::dropTheFuture() {
+    if (frame_ < last_) {
+        droppedFuture_ =
+            cutAfter(frame_, static_cast<std::size_t>(firstAfter(log_, frame_) - log_.begin()));
     }
 }
 

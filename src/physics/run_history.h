@@ -5,6 +5,9 @@
 // and the log; acting or playing from an earlier frame starts a new branch, and the future it
 // dropped can be put back.
 //
+// Every change of the run between frames must come through record() (the orbit too, as
+// orbitAction() of where it is going), or no seek can make it again.
+//
 // Frames are counted from the history's start: frame f is the run after f calls of runFrame()
 // and every action logged at f (an action logged at f was taken after frame f ran, before
 // frame f + 1).
@@ -30,7 +33,7 @@ class RunHistory {
   public:
     // Keyframes every this many frames for the most recent `recentFrames`; beyond, the spacing
     // doubles each time the age doubles, up to `widestSpacing`. A seek replays at most one
-    // spacing (and a trail's length when trails are on): at 300 spheres about 55 us a frame.
+    // spacing (and a trail's length when trails are on): at 300 spheres 30 to 55 us a frame.
     static constexpr long long keyframeSpacing = 256;
     static constexpr long long recentFrames = 1LL << 19; // over 10 minutes at 500 frames/s
     static constexpr long long widestSpacing = 8192;
@@ -68,7 +71,9 @@ class RunHistory {
     long long firstFrame() const { return 0; }
     long long lastFrame() const { return last_; }
 
-    // Puts the run exactly at `frame`, clamped to firstFrame()..lastFrame().
+    // Puts the run exactly at `frame`, clamped to firstFrame()..lastFrame(). A step forward
+    // within the history (paused, behind the last frame) is seek(frame() + 1), which runs one
+    // frame on from the present; runFrame() and frameRan() there would start a branch.
     void seek(long long frame);
 
     // Drops the log and the keyframes after `frame` (putting the run there first), and returns
@@ -95,6 +100,8 @@ class RunHistory {
     static long long spacingAt(long long age);
 
   private:
+    // Behind the last frame, acting or playing on starts a new branch.
+    void dropTheFuture();
     void keepKeyframe();
     bool keyframeDue(long long frame) const;
     void thinKeyframes();
