@@ -3,6 +3,9 @@
 #include "kernel_choice.h"
 #include "progress_bar.h"
 #include "run.h"
+#include "run_action.h"
+#include "run_file.h"
+#include "run_replay.h"
 #include "scene.h"
 #include "sim_options.h"
 #include "trajectory_file.h"
@@ -123,6 +126,68 @@ bool runAndPrint(Run& run, const SimOptions& options, const FrameRunner& runFram
     return true;
 }
 
+// What --load gave beside the run's start: a scene's view, title and notes, and a run file's
+// actions and last frame.
+struct Loaded {
+    std::optional<SceneView> view; // a saved scene keeps it
+    std::string title;
+    std::string notes;
+    std::vector<LoggedAction> script;
+    std::optional<long long> lastFrame;
+};
+
+// Puts the run at the start of a run file, or where a scene left it.
+bool loadStart(const std::string& path, Run& run, Loaded& loaded, std::string& error) {
+    std::optional<RunRecording> recording = readRunFile(path, error);
+    if (recording) {
+        startRun(run, *recording);
+        loaded.view = recording->start.view;
+        loaded.title = std::move(recording->start.title);
+        loaded.notes = std::move(recording->start.notes);
+        loaded.script = std::move(recording->actions);
+        loaded.lastFrame = recording->lastFrame;
+        return true;
+    }
+    if (!refusedAsNotARun(error)) {
+        return false;
+    }
+    std::optional<Scene> scene = readSceneFile(path, error);
+    if (!scene) {
+        return false;
+    }
+    run.sim = std::move(scene->simulation);
+    loaded.view = scene->view;
+    run.orbit = orbitOf(loaded.view);
+    loaded.title = std::move(scene->title);
+    loaded.notes = std::move(scene->notes);
+    return true;
+}
+
+// The options that act as the controls would, before the first frame, in this order.
+std::vector<RunAction> optionActions(const SimOptions& options) {
+    using namespace run_actions;
+    std::vector<RunAction> actions;
+    if (options.spheres) {
+        actions.emplace_back(SphereCount{*options.spheres});
+    }
+    if (options.strength) {
+        actions.emplace_back(Strength{*options.strength});
+    }
+    if (options.arrow) {
+        actions.emplace_back(ArrowLength{*options.arrow});
+    }
+    if (options.radius) {
+        actions.emplace_back(Radius{*options.radius});
+    }
+    if (options.look != SimOptions::Look::unchanged) {
+        actions.emplace_back(PlanetTextures{options.look == SimOptions::Look::textured});
+    }
+    if (options.chase) {
+        actions.emplace_back(Chase{1});
+    }
+    return actions;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,30 +204,37 @@ int main(int argc, char** argv) {
     case SimCommandLine::Outcome::run:
         break;
     }
-    const SimOptions& options = line.options;
-    // Start exactly as the window does, or from a scene, then act as the controls would.
+    SimOptions options = line.options;
+    // Start exactly as the window does, or from a scene or a run file, then act as the controls
+    // would.
     Run run;
     Simulation& sim = run.sim;
-    std::optional<SceneView> view; // a loaded scene's; pictures are drawn from it
-    std::string title, notes;      // a loaded scene's, saved with it again
+    Loaded loaded;
     if (!options.load.empty()) {
         std::string error;
-        std::optional<Scene> scene = readSceneFile(options.load, error);
-        if (!scene) {
+        if (!loadStart(options.load, run, loaded, error)) {
             std::fprintf(stderr, "brellum-sim: --load %s\n", error.c_str());
             return 2;
         }
-        sim = std::move(scene->simulation);
-        view = scene->view;
-        run.orbit = orbitOf(view);
-        title = std::move(scene->title);
-        notes = std::move(scene->notes);
+    }
+    if (loaded.lastFrame && !options.framesGiven) {
+        options.frames = *loaded.lastFrame;
     }
     const InteractionKernel& kernel =
         options.kernel.empty() ? *measuredKernelChoice().fastest : *kernelNamed(options.kernel);
     sim.kernel = kernel.run;
-    if (options.spheres) {
-        sim.numberAdjust(*options.spheres);
+    // A run file's actions are done again at their frames; with --save-run, everything done is
+    // logged.
+    std::optional<RunReplay> replay;
+    if (loaded.lastFrame || !options.saveRun.empty()) {
+        replay.emplace(run, std::move(loaded.script));
+    }
+    for (const RunAction& action : optionActions(options)) {
+        if (replay) {
+            replay->act(action);
+        } else {
+            apply(action, run);
+        }
     }
     const int threads =
         options.threadsTimed
@@ -172,22 +244,7 @@ int main(int argc, char** argv) {
     if (threads > 1) {
         sim.threads = std::make_shared<InteractionThreads>(threads);
     }
-    if (options.strength) {
-        sim.fieldAdjust(*options.strength);
-    }
-    if (options.arrow) {
-        sim.arrowLength(*options.arrow);
-    }
-    if (options.radius) {
-        sim.radiusAdjust(*options.radius);
-    }
-    if (options.look != SimOptions::Look::unchanged) {
-        sim.toggleColorMapping(options.look == SimOptions::Look::textured);
-    }
-    if (options.chase) {
-        sim.toggleCameraFollow(true);
-    }
-    run.setFieldSlice(options.slice);
+    run.setFieldSlice(options.slice); // a view setting: drawn, never a number of the run
     FrameRunner runFrame = [](Run& r) {
         r.runFrame();
         return true;
@@ -204,6 +261,15 @@ int main(int argc, char** argv) {
         runFrame = [&](Run& r) { return recording->runFrame(r, error); };
     }
 #endif
+    if (replay) {
+        runFrame = [&, drawn = runFrame](Run& r) {
+            if (!drawn(r)) {
+                return false;
+            }
+            replay->frameRan();
+            return true;
+        };
+    }
     std::optional<TrajectoryFile> trajectory;
     if (!options.xyz.empty()) {
         trajectory.emplace(options.xyz);
@@ -242,8 +308,19 @@ int main(int argc, char** argv) {
     }
     if (!options.save.empty()) {
         std::fflush(stdout);
-        if (!writeFileAtomically(options.save, sceneText(sim, view, title, notes), error)) {
+        // A run file's orbit actions may have turned the view since its start.
+        const std::optional<SceneView> view =
+            loaded.lastFrame ? std::optional(viewOf(run.orbit)) : loaded.view;
+        if (!writeFileAtomically(options.save, sceneText(sim, view, loaded.title, loaded.notes),
+                                 error)) {
             std::fprintf(stderr, "brellum-sim: --save %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (!options.saveRun.empty()) {
+        std::fflush(stdout);
+        if (!writeRunFile(options.saveRun, replay->recording(loaded.title, loaded.notes), error)) {
+            std::fprintf(stderr, "brellum-sim: --save-run %s\n", error.c_str());
             return 1;
         }
     }

@@ -165,9 +165,15 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
     app.get_formatter()->column_width(24);
     app.set_version_flag("--version", "brellum-sim " BRELLUM_VERSION);
 
-    app.add_option("--load", o.load, "start from this scene instead of the fresh start")
+    app.add_option("--load", o.load,
+                   "start from this scene instead of the fresh start, or replay this run file's "
+                   "actions at their frames (to its last frame unless --frames says)")
         ->type_name("FILE");
     app.add_option("--save", o.save, "write the scene to FILE after the last frame")
+        ->type_name("FILE");
+    app.add_option("--save-run", o.saveRun,
+                   "write the run to FILE after the last frame: its start and every action "
+                   "(a run file's and the options'), for --load to replay")
         ->type_name("FILE");
     app.add_option("--frames", o.frames, "frames to run, 0 or more (default 0)")
         ->type_name("N")
@@ -307,6 +313,7 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         return line;
     }
     o.format = format == "hex" ? SimOptions::Format::hex : SimOptions::Format::csv;
+    o.framesGiven = app.count("--frames") > 0;
     for (const std::string& text : probes) {
         parsePoint(text, o.probes.emplace_back());
     }

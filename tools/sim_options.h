@@ -9,6 +9,7 @@
 
 struct SimOptions {
     long long frames = 0;
+    bool framesGiven = false; // without --frames, a loaded run file runs to its last frame
     // Given: set as the controls would, before the first frame, on the fresh or loaded scene.
     std::optional<int> spheres;
     std::optional<float> strength; // fieldAdjuster
@@ -20,8 +21,9 @@ struct SimOptions {
     bool bench = false;
     int threads = 1;             // threads that share out the interaction
     bool threadsTimed = false;   // `threads` only when timing says they pay
-    std::string load;            // a scene to start from instead of the fresh start
+    std::string load;            // a scene or a run file to start from instead of the fresh start
     std::string save;            // where to write the scene after the last frame
+    std::string saveRun;         // where to write the run made: its start and every action
     std::optional<float> radius; // radiusAdjuster
     // Readouts of the field and the energies (see field.h).
     std::vector<std::array<double, 3>> probes; // printed after the last frame

@@ -109,6 +109,12 @@ Run::Snapshot Run::snapshot() const {
     return {sim, orbit, viewDirection_, view_, trails_, trailsOn_, selected_, slice_};
 }
 
+Run::Snapshot Run::snapshotWithoutTrailPoints() const {
+    Trails lengthOnly;
+    lengthOnly.setLength(trails_.length());
+    return {sim, orbit, viewDirection_, view_, lengthOnly, trailsOn_, selected_};
+}
+
 void Run::putBack(const Snapshot& state) {
     const InteractionFunction kernel = sim.kernel;
     const auto threads = sim.threads;

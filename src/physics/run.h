@@ -89,6 +89,10 @@ class Run {
         FieldSlice slice;
     };
     Snapshot snapshot() const;
+    // As snapshot(), with the trails' points left out and their length kept: what a history
+    // keeps of most frames, since the points of 300 trails are megabytes and a replay of the
+    // frames before draws them again.
+    Snapshot snapshotWithoutTrailPoints() const;
     // Back to `state` bit for bit; the interaction kernel and threads stay the run's own.
     void putBack(const Snapshot& state);
 

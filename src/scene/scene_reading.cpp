@@ -1,15 +1,12 @@
 #include "scene.h"
 
 #include "classic_numbers.h"
+#include "limited_file.h"
 
 #include "strict_json.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sys/stat.h>
 
 using namespace strict_json;
 
@@ -219,29 +216,12 @@ std::optional<Scene> parseScene(const std::string& text, std::string& error) {
 }
 
 std::optional<Scene> readSceneFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    struct stat info {};
-    if (!file || stat(path.c_str(), &info) != 0) {
-        error = path + ": cannot be read (" + std::strerror(errno) + ")";
+    const std::optional<std::string> text =
+        readLimitedFile(path, maxSceneFileBytes, "a scene", error);
+    if (!text) {
         return std::nullopt;
     }
-    if (!S_ISREG(info.st_mode)) {
-        error = path + ": not a file";
-        return std::nullopt;
-    }
-    std::string text(maxSceneFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > maxSceneFileBytes) {
-        error = path + ": too large for a scene (over " + std::to_string(maxSceneFileBytes >> 20) +
-                " MiB)";
-        return std::nullopt;
-    }
-    if (text.empty()) {
-        error = path + ": empty";
-        return std::nullopt;
-    }
-    std::optional<Scene> scene = parseScene(text, error);
+    std::optional<Scene> scene = parseScene(*text, error);
     if (!scene) {
         error = path + ": " + error;
     }

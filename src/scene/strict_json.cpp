@@ -16,34 +16,71 @@ std::string at(const std::string& where, const std::string& key) {
     return where.empty() ? key : where + "." + key;
 }
 
-json parseStrictly(const std::string& text) {
-    std::vector<std::set<std::string>> keysSeen;
-    std::string duplicate;
-    const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) {
-            keysSeen.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            keysSeen.pop_back();
-        } else if (event == json::parse_event_t::key && duplicate.empty() &&
-                   !keysSeen.back().insert(parsed.get<std::string>()).second) {
-            duplicate = parsed.get<std::string>();
+namespace {
+
+// Reads the text once without building anything, to find a key repeated in one object and the
+// first syntax error. A parser callback could see the keys too, but nlohmann's callback parser
+// goes over an array's earlier elements at the end of each object in it, which is quadratic in a
+// long list of actions.
+class KeyChecker {
+  public:
+    using number_integer_t = json::number_integer_t;
+    using number_unsigned_t = json::number_unsigned_t;
+    using number_float_t = json::number_float_t;
+    using string_t = json::string_t;
+    using binary_t = json::binary_t;
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(number_integer_t) { return true; }
+    bool number_unsigned(number_unsigned_t) { return true; }
+    bool number_float(number_float_t, const string_t&) { return true; }
+    bool string(string_t&) { return true; }
+    bool binary(binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        keysSeen_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) {
+        if (duplicate.empty() && !keysSeen_.back().insert(key).second) {
+            duplicate = key;
         }
         return true;
-    };
-    json root;
-    try {
-        root = json::parse(text, noteKeys);
-    } catch (const json::parse_error& error) {
-        std::string what = error.what();
+    }
+    bool end_object() {
+        keysSeen_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        syntaxError = error.what();
+        return false;
+    }
+
+    std::string duplicate;
+    std::string syntaxError;
+
+  private:
+    std::vector<std::set<std::string>> keysSeen_;
+};
+
+} // namespace
+
+json parseStrictly(const std::string& text) {
+    KeyChecker checker;
+    json::sax_parse(text, &checker);
+    if (!checker.syntaxError.empty()) {
+        const std::string& what = checker.syntaxError;
         // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." loses its tag.
         const std::size_t tagEnd = what.find("] ");
         refuse("", "not valid JSON (" +
                        (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)) + ")");
     }
-    if (!duplicate.empty()) {
-        refuse("", "the key \"" + duplicate + "\" appears twice in one object");
+    if (!checker.duplicate.empty()) {
+        refuse("", "the key \"" + checker.duplicate + "\" appears twice in one object");
     }
-    return root;
+    return json::parse(text);
 }
 
 void expectKeys(const json& object, const std::string& where,
