@@ -112,7 +112,7 @@ Run::Snapshot Run::snapshot() const {
 Run::Snapshot Run::snapshotWithoutTrailPoints() const {
     Trails lengthOnly;
     lengthOnly.setLength(trails_.length());
-    return {sim, orbit, viewDirection_, view_, lengthOnly, trailsOn_, selected_};
+    return {sim, orbit, viewDirection_, view_, lengthOnly, trailsOn_, selected_, slice_};
 }
 
 void Run::putBack(const Snapshot& state) {
