@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,10 +32,19 @@ void takeFrames(Decoding& d, DecodedVideo& video) {
         d.toRgb = sws_getCachedContext(
             d.toRgb, d.frame->width, d.frame->height, static_cast<AVPixelFormat>(d.frame->format),
             video.width, video.height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
-        std::vector<unsigned char> rgb(static_cast<std::size_t>(video.width) * video.height * 3);
-        uint8_t* rows[1] = {rgb.data()};
-        const int strides[1] = {video.width * 3};
+        // swscale writes whole vector words: rows padded to 64 bytes and room after the last,
+        // then the picture packed row after row.
+        const std::size_t row = static_cast<std::size_t>(video.width) * 3;
+        const std::size_t stride = (row + 63) / 64 * 64;
+        std::vector<unsigned char> padded(stride * static_cast<std::size_t>(video.height) + 64);
+        uint8_t* rows[1] = {padded.data()};
+        const int strides[1] = {static_cast<int>(stride)};
         sws_scale(d.toRgb, d.frame->data, d.frame->linesize, 0, d.frame->height, rows, strides);
+        std::vector<unsigned char> rgb(row * static_cast<std::size_t>(video.height));
+        for (int y = 0; y < video.height; ++y) {
+            std::copy_n(padded.data() + stride * static_cast<std::size_t>(y), row,
+                        rgb.data() + row * static_cast<std::size_t>(y));
+        }
         video.frames.push_back(std::move(rgb));
     }
 }
