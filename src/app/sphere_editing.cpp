@@ -39,6 +39,9 @@ QString signedCharge(int charge) {
 SphereEditing::SphereEditing(QMainWindow* window, BrellumArena* arena)
     : QObject(window), window_(window), arena_(arena), undoStack_(new QUndoStack(this)) {
     undoStack_->setObjectName(QStringLiteral("undoStack"));
+    // A step made while paused keeps the whole run twice (trails of 300 spheres and 1000
+    // positions are megabytes): the oldest steps go beyond this many.
+    undoStack_->setUndoLimit(maxUndoSteps);
     arena->setUndoStack(undoStack_);
     buildEditMenu(window);
     buildInspectorFields(window);

@@ -27,6 +27,7 @@ class SphereEditing : public QObject {
 
   public:
     SphereEditing(QMainWindow* window, BrellumArena* arena);
+    static constexpr int maxUndoSteps = 200;
 
     QUndoStack* undoStack() const { return undoStack_; }
     // The menu that a right click at `at` (pixels of the view) opens: for the sphere there,
