@@ -243,6 +243,7 @@ void BrellumArena::perform(RunEdit edit) {
     }
     if (undoStack_ != nullptr) {
         undoStack_->push(new RunCommand(this, std::move(edit)));
+        RunCommand::forgetOldSnapshots(*undoStack_);
     } else {
         applyToRun(edit.forward);
     }

@@ -2,6 +2,8 @@
 
 #include "BrellumArena.h"
 
+#include <QUndoStack>
+
 RunCommand::RunCommand(BrellumArena* arena, RunEdit edit) : arena_(arena), edit_(std::move(edit)) {
     setText(edit_.text);
 }
@@ -56,4 +58,27 @@ bool RunCommand::mergeWith(const QUndoCommand* other) {
     after_ = next->after_;
     doneAt_ = next->doneAt_;
     return true;
+}
+
+void RunCommand::forgetSnapshots() {
+    if (!edit_.wholeRun) {
+        before_.reset();
+        after_.reset();
+    }
+}
+
+void RunCommand::forgetOldSnapshots(const QUndoStack& stack) {
+    const auto forget = [](const QUndoCommand* command) {
+        // The stack hands out its commands as const; a step's snapshots are its own cache.
+        if (auto* step = dynamic_cast<RunCommand*>(const_cast<QUndoCommand*>(command))) {
+            step->forgetSnapshots();
+        }
+    };
+    for (int k = stack.count() - exactSteps - 1; k >= 0; --k) {
+        const QUndoCommand* command = stack.command(k);
+        forget(command);
+        for (int child = 0; child < command->childCount(); ++child) {
+            forget(command->child(child));
+        }
+    }
 }

@@ -40,6 +40,15 @@ class RunCommand : public QUndoCommand {
     bool mergeWith(const QUndoCommand* other) override;
 
     static constexpr int mergeableId = 1;
+    // Steps this far back or more keep no snapshots: their undo and redo are by their own
+    // part. A paused step's two snapshots are megabytes with long trails at 300 spheres.
+    static constexpr int exactSteps = 10;
+    // Lets go of the snapshots of a step that is no longer among the last exactSteps (a whole
+    // run's change keeps its own: it has no other undo).
+    void forgetSnapshots();
+    // forgetSnapshots for every step of `stack` (and within its macros) before the last
+    // exactSteps.
+    static void forgetOldSnapshots(const class QUndoStack& stack);
 
   private:
     // Whether the run is exactly as this command last left it, and paused.
