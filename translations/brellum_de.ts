@@ -265,8 +265,8 @@
         <translation>Zur gewählten Kugel gleiten und ihr folgen wie die Verfolgerkamera, ohne zufällige Wahl (Alt+G). Esc gibt die Kugel wieder frei.</translation>
     </message>
     <message>
-        <source>Click a sphere to pick it; drag the view to orbit, scroll to zoom, double-click for the home view.</source>
-        <translation>Kugel anklicken, um sie zu wählen; Ansicht ziehen, um sie zu drehen, scrollen zum Zoomen, Doppelklick für die Startansicht.</translation>
+        <source>Click a sphere to pick it, drag it to move it; drag the view to orbit, scroll to zoom, double-click for the home view; right-click to place a sphere or change one.</source>
+        <translation>Kugel anklicken, um sie zu wählen, ziehen, um sie zu verschieben; Ansicht ziehen, um sie zu drehen, scrollen zum Zoomen, Doppelklick für die Startansicht; Rechtsklick, um eine Kugel zu setzen oder zu ändern.</translation>
     </message>
     <message>
         <source>Planet maps courtesy NASA/JPL-Caltech.</source>

@@ -265,8 +265,8 @@
         <translation>Deslizarse hasta la esfera elegida y seguirla, como hace la cámara de persecución, sin elegir al azar (Alt+S). Escape suelta la esfera.</translation>
     </message>
     <message>
-        <source>Click a sphere to pick it; drag the view to orbit, scroll to zoom, double-click for the home view.</source>
-        <translation>Haga clic en una esfera para elegirla; arrastre la vista para girar, use la rueda para acercar o alejar y haga doble clic para la vista inicial.</translation>
+        <source>Click a sphere to pick it, drag it to move it; drag the view to orbit, scroll to zoom, double-click for the home view; right-click to place a sphere or change one.</source>
+        <translation>Haga clic en una esfera para elegirla y arrástrela para moverla; arrastre la vista para girar, use la rueda para acercar o alejar y haga doble clic para la vista inicial; clic derecho para colocar una esfera o cambiarla.</translation>
     </message>
     <message>
         <source>Planet maps courtesy NASA/JPL-Caltech.</source>

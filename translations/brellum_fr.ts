@@ -265,8 +265,8 @@
         <translation>Glisser vers la sphère sélectionnée et la suivre, comme la caméra de poursuite, sans choix au hasard (Alt+S). Échap libère la sphère.</translation>
     </message>
     <message>
-        <source>Click a sphere to pick it; drag the view to orbit, scroll to zoom, double-click for the home view.</source>
-        <translation>Cliquez sur une sphère pour la sélectionner&#xa0;; faites glisser la vue pour tourner autour, la molette pour zoomer, double-cliquez pour la vue initiale.</translation>
+        <source>Click a sphere to pick it, drag it to move it; drag the view to orbit, scroll to zoom, double-click for the home view; right-click to place a sphere or change one.</source>
+        <translation>Cliquez sur une sphère pour la sélectionner, faites-la glisser pour la déplacer&#xa0;; faites glisser la vue pour tourner autour, la molette pour zoomer, double-cliquez pour la vue initiale&#xa0;; clic droit pour placer une sphère ou en changer une.</translation>
     </message>
     <message>
         <source>Planet maps courtesy NASA/JPL-Caltech.</source>

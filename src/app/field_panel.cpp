@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QSlider>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -51,7 +52,14 @@ FieldPanel::FieldPanel(QWidget* window, BrellumArena* arena) : QObject(window), 
     box_->setChecked(false);
     box_->setToolTip(tr("A plane through the box showing the field the spheres make: the "
                         "potential in colours, lines of equal potential, the field's arrows"));
-    auto* form = new QFormLayout(box_);
+    // The layers and readouts show only while the plane does: the panel stays short.
+    auto* content = new QWidget(box_);
+    auto* boxLayout = new QVBoxLayout(box_);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addWidget(content);
+    content->setVisible(false);
+    connect(box_, &QGroupBox::toggled, content, &QWidget::setVisible);
+    auto* form = new QFormLayout(content);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     axis_ = new QComboBox(box_);
     axis_->setObjectName(QStringLiteral("sliceAxisCombo"));
