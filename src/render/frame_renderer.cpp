@@ -4,6 +4,7 @@
 #include "camera.h"
 #include "scene_fixtures.h"
 #include "selection_mark.h"
+#include "sphere_colours_drawing.h"
 #include "trail_drawing.h"
 
 #include <cmath>
@@ -118,8 +119,12 @@ void FrameRenderer::drawSpheres(const FrameScene& scene) {
         }
         glPopMatrix();
     }
-    // Translucent, so after every opaque sphere.
+    linesDrawing_.draw(scene.fieldLines, scene.view.eye);
+    // Translucent, so after every opaque sphere and line.
     sliceDrawing_.draw(scene.slice);
+    if (scene.colours.shown() && !scene.colorMapping) {
+        drawColourLegend(scene.colours);
+    }
     lap(&FrameTiming::drawing);
 }
 
@@ -130,9 +135,24 @@ void FrameRenderer::frameDone() {
 void FrameRenderer::drawSphere(const FrameScene& scene, int sphereNumber) {
     const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(sphereNumber)];
     const float centre[3] = {sphere.x(), sphere.y(), sphere.z()};
+    // Coloured by a property: the plain look's lit material takes the sphere's colour, and the
+    // material and current colour are put back after it.
+    const bool coloured = scene.colours.shown() && !scene.colorMapping;
+    if (coloured) {
+        float rgb[3];
+        sphereColour(scene.colours, scene.colours.values[static_cast<std::size_t>(sphereNumber)],
+                     rgb);
+        glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor3fv(rgb);
+    }
     sphereShapes_->draw({scene.colorMapping, quadric_, texture_}, sphere.electricCharge(),
                         scene.sphereRadius,
                         wholeBeyondNearPlane(scene.view, centre, std::fabs(scene.sphereRadius)));
+    if (coloured) {
+        glPopAttrib();
+    }
 }
 
 void FrameRenderer::drawFields(const FrameScene& scene, int sphereNumber) {

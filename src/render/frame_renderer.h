@@ -2,6 +2,7 @@
 // Draws a run's frames into whatever GL context is current: the window's or an offscreen one.
 // It only reads the frame's scene; the run decides everything, in its own order, so the window,
 // the recorder and the frame benchmark draw the same frame through this one class.
+#include "field_lines_drawing.h"
 #include "field_slice_drawing.h"
 #include "frame_scene.h"
 #include "frame_timing.h"
@@ -56,6 +57,7 @@ class FrameRenderer : public FrameDrawer {
     std::unique_ptr<SphereShapes> sphereShapes_;
     TrailDrawing trailDrawing_;
     FieldSliceDrawing sliceDrawing_;
+    FieldLinesDrawing linesDrawing_;
     double farPlane_;
     ViewPerspective perspective_;
     // Set while runFrame times a frame.
