@@ -363,7 +363,7 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         }));
     app.add_option("--colour-range", colourRange,
                    "the colours' range: each frame's lowest to highest (auto, the default), "
-                   "every pictured frame's so far (run), or fixed from LO to HI")
+                   "every frame's so far (run), or fixed from LO to HI")
         ->type_name("auto|run|LO:HI")
         ->check(accepting("auto, run, or LO:HI with finite LO below HI", [](const std::string& v) {
             ColourRange range;
