@@ -135,16 +135,21 @@ void FrameRenderer::frameDone() {
 void FrameRenderer::drawSphere(const FrameScene& scene, int sphereNumber) {
     const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(sphereNumber)];
     const float centre[3] = {sphere.x(), sphere.y(), sphere.z()};
-    // Coloured by a property: the plain look's lit material takes the sphere's colour, and the
-    // material and current colour are put back after it.
+    // Coloured by a property: the plain look's lit material takes the sphere's colour, with no
+    // texture left bound to tint it, and the material, colour and texturing are put back after.
     const bool coloured = scene.colours.shown() && !scene.colorMapping;
     if (coloured) {
         float rgb[3];
         sphereColour(scene.colours, scene.colours.values[static_cast<std::size_t>(sphereNumber)],
                      rgb);
         glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        // The scene's ambient light is blue (0.5, 0.5, 1): the ambient material has half the
+        // blue so that the map's colours are seen as they are, the diffuse the colour itself.
+        const float ambient[4] = {0.6f * rgb[0], 0.6f * rgb[1], 0.3f * rgb[2], 1};
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
         glEnable(GL_COLOR_MATERIAL);
+        glDisable(GL_TEXTURE_2D);
         glColor3fv(rgb);
     }
     sphereShapes_->draw({scene.colorMapping, quadric_, texture_}, sphere.electricCharge(),
