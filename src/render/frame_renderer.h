@@ -50,6 +50,8 @@ class FrameRenderer : public FrameDrawer {
   private:
     // The far plane (moved out while zoomed beyond the home distance) and the viewport's shape.
     void followProjection(double farPlane);
+    // The sphere's shape alone, in whatever colour and material are current.
+    void drawSphereShape(const FrameScene& scene, int sphereNumber);
     void lap(double FrameTiming::*phase);
 
     GLuint texture_[2] = {0, 0};
