@@ -6,9 +6,9 @@
 
 namespace {
 
-// The spheres are summed in this many independent lanes, each its own running sum, so the
-// compiler can do the lanes side by side without reordering any one sum.
-constexpr std::size_t lanes = 8;
+// The spheres are summed in this many lanes side by side, each its own running sum in sphere
+// order, added together at the end.
+constexpr std::size_t lanes = 4;
 // Added to a squared distance to leave a sphere out of the nearest one's search.
 constexpr float leftOut = 1e30f;
 // A line has at most this many steps whatever its length: a backstop, far beyond any real line.
@@ -41,22 +41,28 @@ struct Sample {
     float nearestSquared; // the squared distance to the nearest sphere but the picked one
 };
 
+typedef float Floats __attribute__((vector_size(sizeof(float) * lanes)));
+
+Floats lanesAt(const std::vector<float>& column, std::size_t j) {
+    Floats loaded;
+    __builtin_memcpy(&loaded, &column[j], sizeof loaded);
+    return loaded;
+}
+
 Sample sampleAt(const Sources& s, const float p[3]) {
-    float fx[lanes] = {}, fy[lanes] = {}, fz[lanes] = {};
-    float nearest[lanes];
-    std::fill(nearest, nearest + lanes, leftOut);
+    Floats fx{}, fy{}, fz{};
+    Floats nearest = Floats{} + leftOut;
     for (std::size_t j = 0; j < s.x.size(); j += lanes) {
-        for (std::size_t l = 0; l < lanes; ++l) {
-            const float dx = p[0] - s.x[j + l], dy = p[1] - s.y[j + l], dz = p[2] - s.z[j + l];
-            const float r2 = dx * dx + dy * dy + dz * dz;
-            // A sphere exactly at the point adds nothing, as in fieldAt.
-            const float weight = r2 > 0 ? s.charge[j + l] / r2 : 0.0f;
-            fx[l] += weight * dx;
-            fy[l] += weight * dy;
-            fz[l] += weight * dz;
-            const float distance = r2 + s.excluded[j + l];
-            nearest[l] = distance < nearest[l] ? distance : nearest[l];
-        }
+        const Floats dx = p[0] - lanesAt(s.x, j), dy = p[1] - lanesAt(s.y, j),
+                     dz = p[2] - lanesAt(s.z, j);
+        const Floats r2 = dx * dx + dy * dy + dz * dz;
+        // A sphere exactly at the point adds nothing, as in fieldAt.
+        const Floats weight = r2 > 0 ? lanesAt(s.charge, j) / r2 : Floats{};
+        fx += weight * dx;
+        fy += weight * dy;
+        fz += weight * dz;
+        const Floats distance = r2 + lanesAt(s.excluded, j);
+        nearest = distance < nearest ? distance : nearest;
     }
     Sample sample{{0, 0, 0}, leftOut};
     for (std::size_t l = 0; l < lanes; ++l) {
