@@ -13,6 +13,8 @@ constexpr std::size_t lanes = 4;
 constexpr float leftOut = 1e30f;
 // A line has at most this many steps whatever its length: a backstop, far beyond any real line.
 constexpr int stepLimit = 4096;
+// The most the field's direction may turn over half a step: about 6 degrees.
+constexpr float largestTurnCosine = 0.995f;
 
 // The spheres as columns, padded with neutral spheres to whole lanes. The picked sphere makes
 // its field but is left out of the search for the nearest sphere, which a line starts beside.
@@ -166,18 +168,27 @@ FieldLine traceFrom(const Tracing& t, const float start[3], float sign) {
             endOnSphere(t, p, line);
             return line;
         }
-        const float h = std::clamp(std::min(gap, distanceBetween(p, t.pickedCentre)) / 2,
-                                   t.shortestStep, t.longestStep);
+        float h = std::clamp(std::min(gap, distanceBetween(p, t.pickedCentre)) / 2, t.shortestStep,
+                             t.longestStep);
         float first[3], second[3];
         if (!directionOf(here, sign, first)) {
             line.end = FieldLine::End::stalled;
             return line;
         }
-        const float middle[3] = {p[0] + h / 2 * first[0], p[1] + h / 2 * first[1],
-                                 p[2] + h / 2 * first[2]};
-        if (!directionOf(sampleAt(t.sources, middle), sign, second)) {
-            line.end = FieldLine::End::stalled;
-            return line;
+        // Halved while the field turns too far over half a step, where lines bend sharply
+        // between spheres well apart (beside a point where the field vanishes).
+        while (true) {
+            const float middle[3] = {p[0] + h / 2 * first[0], p[1] + h / 2 * first[1],
+                                     p[2] + h / 2 * first[2]};
+            if (!directionOf(sampleAt(t.sources, middle), sign, second)) {
+                line.end = FieldLine::End::stalled;
+                return line;
+            }
+            const float turn = first[0] * second[0] + first[1] * second[1] + first[2] * second[2];
+            if (turn >= largestTurnCosine || h <= t.shortestStep) {
+                break;
+            }
+            h = std::max(h / 2, t.shortestStep);
         }
         const float stepLength = std::min(h, t.limits.maxLength - length);
         float next[3];
