@@ -154,12 +154,14 @@ void endOnSphere(const Tracing& t, const float p[3], FieldLine& line) {
 
 // Midpoint steps along the field, each as long as the way is clear: half the gap to the
 // nearest other sphere's capture radius (so a step never reaches into one) and half the
-// distance from the picked sphere (where lines bend on the scale of that distance).
+// distance from the picked sphere (where lines bend on the scale of that distance), and
+// shorter where the field turns (see below).
 FieldLine traceFrom(const Tracing& t, const float start[3], float sign) {
     FieldLine line;
     float p[3] = {start[0], start[1], start[2]};
     addPoint(line, p);
     float length = 0;
+    float lastStep = t.longestStep;
     const float half = t.limits.boxWidth / 2;
     for (int step = 0; step < stepLimit; ++step) {
         const Sample here = sampleAt(t.sources, p);
@@ -168,8 +170,11 @@ FieldLine traceFrom(const Tracing& t, const float start[3], float sign) {
             endOnSphere(t, p, line);
             return line;
         }
-        float h = std::clamp(std::min(gap, distanceBetween(p, t.pickedCentre)) / 2, t.shortestStep,
-                             t.longestStep);
+        // At most twice the last step, so that a line bending steadily does not halve its way
+        // down from the longest step every time.
+        float h =
+            std::clamp(std::min({gap / 2, distanceBetween(p, t.pickedCentre) / 2, 2 * lastStep}),
+                       t.shortestStep, t.longestStep);
         float first[3], second[3];
         if (!directionOf(here, sign, first)) {
             line.end = FieldLine::End::stalled;
@@ -190,6 +195,7 @@ FieldLine traceFrom(const Tracing& t, const float start[3], float sign) {
             }
             h = std::max(h / 2, t.shortestStep);
         }
+        lastStep = h;
         const float stepLength = std::min(h, t.limits.maxLength - length);
         float next[3];
         for (int k = 0; k < 3; ++k) {

@@ -5,6 +5,7 @@
 // worked out in float from the spheres where they are drawn; it never feeds back into the run.
 #include "QVSphere.h"
 
+#include <cstddef>
 #include <vector>
 
 inline constexpr int fieldLinesLimit = 64; // the most lines a sphere is given
