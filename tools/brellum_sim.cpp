@@ -245,6 +245,20 @@ int main(int argc, char** argv) {
         sim.threads = std::make_shared<InteractionThreads>(threads);
     }
     run.setFieldSlice(options.slice); // a view setting: drawn, never a number of the run
+    if (options.pick) {
+        if (*options.pick >= sim.numberOfSpheres) {
+            std::fprintf(stderr, "brellum-sim: --pick %d: there are only %d spheres, 0 to %d\n",
+                         *options.pick, sim.numberOfSpheres, sim.numberOfSpheres - 1);
+            return 2;
+        }
+        run.select(*options.pick);
+    }
+    run.setFieldLines(options.fieldLines);
+    if (options.colourBy != ColourBy::none) {
+        // The colours are the plain look's: a textured scene is drawn plain.
+        sim.toggleColorMapping(false);
+        run.setColourBy(options.colourBy, options.colourRange);
+    }
     FrameRunner runFrame = [](Run& r) {
         r.runFrame();
         return true;

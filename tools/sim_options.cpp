@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,57 @@ bool parseSliceLayers(const std::string& text, FieldSlice& slice) {
         }
         start = comma + 1;
     }
+}
+
+// "auto", "run" or "LO:HI" with LO below HI, both finite: the range of the spheres' colours.
+bool parseColourRange(const std::string& text, ColourRange& range) {
+    if (text == "auto" || text == "run") {
+        range.mode = text == "auto" ? ColourRange::Mode::perFrame : ColourRange::Mode::overRun;
+        return true;
+    }
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || !parseFinite(text.substr(0, colon)) ||
+        !parseFinite(text.substr(colon + 1))) {
+        return false;
+    }
+    range.mode = ColourRange::Mode::fixed;
+    range.low = std::strtof(text.substr(0, colon).c_str(), nullptr);
+    range.high = std::strtof(text.substr(colon + 1).c_str(), nullptr);
+    return isUsableRange(range.low, range.high);
+}
+
+bool parseColourBy(const std::string& text, ColourBy& by) {
+    const std::pair<const char*, ColourBy> names[] = {{"charge", ColourBy::charge},
+                                                      {"speed", ColourBy::speed},
+                                                      {"push", ColourBy::push},
+                                                      {"energy", ColourBy::kineticEnergy}};
+    for (const auto& [name, value] : names) {
+        if (text == name) {
+            by = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pick's, field lines' and colours' options that make no sense as given: each needs what it
+// draws on, and the colours are the plain look's.
+std::string pickAndColourRefusal(const CLI::App& app, const SimOptions& o) {
+    if (app.count("--field-lines") > 0 && app.count("--pick") == 0) {
+        return "--field-lines: needs --pick, the sphere whose lines are drawn";
+    }
+    if (app.count("--colour-range") > 0 && app.count("--colour-by") == 0) {
+        return "--colour-range: needs --colour-by";
+    }
+    if (app.count("--colour-by") > 0 && o.look == SimOptions::Look::textured) {
+        return "--colour-by: colours the plain look, not --look textured";
+    }
+    for (const char* option : {"--pick", "--colour-by"}) {
+        if (app.count(option) > 0 && !o.recording()) {
+            return std::string(option) + ": draws into pictures; give --png or --video";
+        }
+    }
+    return {};
 }
 
 // The slice's options that make no sense as given: its layers without the slice, the arrows'
@@ -295,6 +347,34 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
                           [](const std::string& v) { return v == "zero" || v == "mean"; }));
     app.add_flag("--direction-only", o.slice.directionOnly,
                  "every field arrow opaque, whatever the field's strength");
+    app.add_option("--pick", o.pick,
+                   "pick sphere I (from 0, as the scene lists them), marked in the pictures")
+        ->type_name("I")
+        ->check(wholeNumber("a whole number from 0 to 299", 0, maxSpheres - 1));
+    app.add_option("--field-lines", o.fieldLines,
+                   "draw N lines of the picked sphere's field, 1 to " +
+                       std::to_string(fieldLinesLimit) +
+                       ", with arrowheads the way of the field (a neutral sphere has none)")
+        ->type_name("N")
+        ->check(wholeNumber("a whole number from 1 to " + std::to_string(fieldLinesLimit), 1,
+                            fieldLinesLimit));
+    std::string colourBy, colourRange;
+    app.add_option("--colour-by", colourBy,
+                   "colour the spheres by charge (blue, white at 0, red), speed, push or kinetic "
+                   "energy (dark violet to yellow), with a legend at the left; the plain look")
+        ->type_name("charge|speed|push|energy")
+        ->check(accepting("one of charge, speed, push, energy", [](const std::string& v) {
+            ColourBy by = ColourBy::none;
+            return parseColourBy(v, by);
+        }));
+    app.add_option("--colour-range", colourRange,
+                   "the colours' range: each frame's lowest to highest (auto, the default), "
+                   "every frame's so far (run), or fixed from LO to HI")
+        ->type_name("auto|run|LO:HI")
+        ->check(accepting("auto, run, or LO:HI with finite LO below HI", [](const std::string& v) {
+            ColourRange range;
+            return parseColourRange(v, range);
+        }));
 #endif
 
     try {
@@ -338,6 +418,15 @@ SimCommandLine parseSimCommandLine(int argc, char** argv) {
         line.outcome = SimCommandLine::Outcome::refused;
         line.message = refusal + " (try --help)";
         return line;
+    }
+    if (const std::string refusal = pickAndColourRefusal(app, o); !refusal.empty()) {
+        line.outcome = SimCommandLine::Outcome::refused;
+        line.message = refusal + " (try --help)";
+        return line;
+    }
+    parseColourBy(colourBy, o.colourBy);
+    if (!colourRange.empty()) {
+        parseColourRange(colourRange, o.colourRange);
     }
     if (!slicePlane.empty()) {
         o.slice.shown = true;

@@ -1,6 +1,8 @@
 #pragma once
 // Command line of brellum-sim: the simulation of the window, run without one.
+#include "field_lines.h"
 #include "field_slice.h"
+#include "sphere_colouring.h"
 
 #include <array>
 #include <optional>
@@ -37,9 +39,13 @@ struct SimOptions {
     int width = 800;
     int height = 800;
     enum class Look { unchanged, plain, textured } look = Look::unchanged;
-    bool chase = false;   // the chase switched on before the first frame, as the control does
-    bool progress = true; // a progress bar on standard error when it is a terminal
-    FieldSlice slice;     // drawn into the pictures when shown
+    bool chase = false;      // the chase switched on before the first frame, as the control does
+    bool progress = true;    // a progress bar on standard error when it is a terminal
+    FieldSlice slice;        // drawn into the pictures when shown
+    std::optional<int> pick; // the picked sphere, marked in the pictures
+    int fieldLines = 0;      // lines of the picked sphere's field; 0: none
+    ColourBy colourBy = ColourBy::none; // the plain look's spheres coloured by it
+    ColourRange colourRange;
 
     bool recording() const { return !pngDirectory.empty() || !video.empty(); }
 };

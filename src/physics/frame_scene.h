@@ -5,8 +5,10 @@
 #include "QVSphere.h"
 #include "camera_glide.h"
 #include "camera_orbit.h"
+#include "field_lines.h"
 #include "field_slice.h"
 #include "simulation.h"
+#include "sphere_colouring.h"
 #include "trails.h"
 
 #include <vector>
@@ -20,10 +22,12 @@ struct FrameScene {
     float arrowHead[maxSpheres][3] = {};
     float sphereRadius = 1;
     bool colorMapping = false;
-    int selected = -1;              // the picked sphere, marked; -1 for none
-    const Trails* trails = nullptr; // drawn when given; every trail ends where its sphere is
-    SliceFrame slice;               // drawn when its settings draw anything
-    bool complete = false;          // false until a whole frame has been drawn
+    int selected = -1;                 // the picked sphere, marked; -1 for none
+    const Trails* trails = nullptr;    // drawn when given; every trail ends where its sphere is
+    SliceFrame slice;                  // drawn when its settings draw anything
+    std::vector<FieldLine> fieldLines; // of the picked sphere; empty when off
+    SphereColours colours;             // the plain look's spheres coloured when shown
+    bool complete = false;             // false until a whole frame has been drawn
 };
 
 // Draws a frame while the run runs it, reading only the scene. The run calls it at two points

@@ -46,6 +46,13 @@ void Run::fillScene() {
     scene_.selected = selected_;
     scene_.trails = trailsOn_ ? &trails_ : nullptr;
     fillSliceFrame(scene_.spheres, slice_, scene_.slice);
+    if (fieldLines_ > 0 && selected_ >= 0) {
+        scene_.fieldLines = traceFieldLines(scene_.spheres, selected_, fieldLines_,
+                                            {sim.sphereRadius, sim.boxWidth, 3 * sim.boxWidth});
+    } else {
+        scene_.fieldLines.clear();
+    }
+    fillSphereColours(scene_.spheres, sim.push, colouring_, scene_.colours);
 }
 
 void Run::numberAdjust(int requested) {
@@ -106,13 +113,13 @@ void Run::setTrails(bool on) {
 }
 
 Run::Snapshot Run::snapshot() const {
-    return {sim, orbit, viewDirection_, view_, trails_, trailsOn_, selected_, slice_};
+    return {sim, orbit, viewDirection_, view_, trails_, trailsOn_, selected_};
 }
 
 Run::Snapshot Run::snapshotWithoutTrailPoints() const {
     Trails lengthOnly;
     lengthOnly.setLength(trails_.length());
-    return {sim, orbit, viewDirection_, view_, lengthOnly, trailsOn_, selected_, slice_};
+    return {sim, orbit, viewDirection_, view_, lengthOnly, trailsOn_, selected_};
 }
 
 void Run::putBack(const Snapshot& state) {
@@ -127,7 +134,20 @@ void Run::putBack(const Snapshot& state) {
     trails_ = state.trails;
     trailsOn_ = state.trailsOn;
     selected_ = state.selected;
-    slice_ = state.slice;
+}
+
+void Run::setFieldLines(int count) {
+    fieldLines_ = std::clamp(count, 0, fieldLinesLimit);
+}
+
+bool Run::setColourBy(ColourBy by, const ColourRange& range) {
+    if (range.mode == ColourRange::Mode::fixed && !isUsableRange(range.low, range.high)) {
+        return false;
+    }
+    colouring_ = SphereColouring{};
+    colouring_.by = by;
+    colouring_.range = range;
+    return true;
 }
 
 void Run::setFieldSlice(const FieldSlice& slice) {
@@ -146,4 +166,5 @@ void Run::restore(const Simulation& state, const CameraOrbit& orbitAfter) {
     view_ = viewDirection_.lookAt(orbit.homeView());
     selected_ = -1;
     trails_.clear();
+    colouring_.seenAny = false;
 }

@@ -6,9 +6,11 @@
 // run only through runFrame(), so a run advances the same whether or not it is drawn.
 #include "camera_glide.h"
 #include "camera_orbit.h"
+#include "field_lines.h"
 #include "field_slice.h"
 #include "frame_scene.h"
 #include "simulation.h"
+#include "sphere_colouring.h"
 #include "trails.h"
 
 class Run {
@@ -71,13 +73,29 @@ class Run {
     void refreshLastSlice() { fillSliceFrame(scene_.spheres, slice_, scene_.slice); }
     const FieldSlice& fieldSlice() const { return slice_; }
 
+    // Lines of the picked sphere's field, `count` of them (0: off, the start; at most
+    // fieldLinesLimit), traced in every frame drawn from the spheres where they are drawn. A
+    // neutral sphere, or no pick, has none. They change nothing of the run.
+    void setFieldLines(int count);
+    int fieldLines() const { return fieldLines_; }
+
+    // The plain look's spheres coloured by a property (off at the start) over `range`; setting
+    // it starts the extent over the run afresh. A fixed range that is not usable
+    // (isUsableRange) is refused, changing nothing. Worked out in every frame drawn; it changes
+    // nothing of the run.
+    bool setColourBy(ColourBy by, const ColourRange& range = {});
+    const SphereColouring& colouring() const { return colouring_; }
+
     // Puts the run into `state` seen through `orbit`, as if it had run to it: the view's
-    // remembered direction starts afresh, and the pick and the trails are let go. The
+    // remembered direction starts afresh, the pick and the trails are let go, and the colours'
+    // extent over the run starts afresh. The
     // interaction kernel and threads stay the run's own.
     void restore(const Simulation& state, const CameraOrbit& orbitAfter);
 
     // Everything of the run that decides what comes next and what the view shows, to put the
-    // run back exactly where it was (an undo while paused, a frame of the history).
+    // run back exactly where it was (an undo while paused, a frame of the history). The layers
+    // the user looks through (the slice, field lines, colours) are not in it: going back in
+    // time or undoing a change leaves them as they are now.
     struct Snapshot {
         Simulation sim;
         CameraOrbit orbit;
@@ -86,7 +104,6 @@ class Run {
         Trails trails;
         bool trailsOn;
         int selected;
-        FieldSlice slice;
     };
     Snapshot snapshot() const;
     // As snapshot(), with the trails' points left out and their length kept: what a history
@@ -105,5 +122,7 @@ class Run {
     bool trailsOn_ = false;
     int selected_ = -1;
     FieldSlice slice_;
+    int fieldLines_ = 0;
+    SphereColouring colouring_;
     FrameScene scene_;
 };

@@ -4,6 +4,7 @@
 #include "camera.h"
 #include "scene_fixtures.h"
 #include "selection_mark.h"
+#include "sphere_colours_drawing.h"
 #include "trail_drawing.h"
 
 #include <cmath>
@@ -102,24 +103,78 @@ void FrameRenderer::positionCamera(const FrameScene& scene) {
     lookAt(scene.view);
 }
 
+namespace {
+
+bool coloursSpheres(const FrameScene& scene) {
+    return scene.colours.shown() && !scene.colorMapping;
+}
+
+// Coloured by a property: the plain look's lit material takes each sphere's colour, with no
+// texture left bound to tint it; endSphereColours puts the material, the current colour and
+// texturing back.
+void beginSphereColours() {
+    glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void colourSphere(const FrameScene& scene, int sphereNumber) {
+    float rgb[3];
+    sphereColour(scene.colours, scene.colours.values[static_cast<std::size_t>(sphereNumber)], rgb);
+    // The scene's ambient light is blue (0.5, 0.5, 1): the ambient material has half the blue,
+    // so that the map's colours are seen as they are; the diffuse is the colour itself.
+    const float ambient[4] = {0.6f * rgb[0], 0.6f * rgb[1], 0.3f * rgb[2], 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+    glColor3fv(rgb);
+}
+
+void endSphereColours() {
+    glPopAttrib();
+}
+
+} // namespace
+
 void FrameRenderer::drawSpheres(const FrameScene& scene) {
     lap(&FrameTiming::interaction);
     if (scene.trails != nullptr) {
         trailDrawing_.draw(*scene.trails);
     }
-    for (int i = 0; i < static_cast<int>(scene.spheres.size()); ++i) {
+    const auto count = static_cast<int>(scene.spheres.size());
+    const bool coloured = coloursSpheres(scene);
+    if (coloured) {
+        // Every sphere first under one change of state (switching it for each sphere doubled
+        // the spheres' time under software GL), then the arrows and the mark as ever.
+        beginSphereColours();
+        for (int i = 0; i < count; ++i) {
+            const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(i)];
+            glPushMatrix();
+            glTranslatef(sphere.x(), sphere.y(), sphere.z());
+            colourSphere(scene, i);
+            drawSphereShape(scene, i);
+            glPopMatrix();
+        }
+        endSphereColours();
+    }
+    for (int i = 0; i < count; ++i) {
         const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(i)];
         glPushMatrix();
         glTranslatef(sphere.x(), sphere.y(), sphere.z());
-        drawSphere(scene, i);
+        if (!coloured) {
+            drawSphereShape(scene, i);
+        }
         drawFields(scene, i);
         if (i == scene.selected) {
             drawSelectionMark(scene.sphereRadius);
         }
         glPopMatrix();
     }
-    // Translucent, so after every opaque sphere.
+    linesDrawing_.draw(scene.fieldLines, scene.view.eye);
+    // Translucent, so after every opaque sphere and line.
     sliceDrawing_.draw(scene.slice);
+    if (coloured) {
+        drawColourLegend(scene.colours);
+    }
     lap(&FrameTiming::drawing);
 }
 
@@ -128,6 +183,17 @@ void FrameRenderer::frameDone() {
 }
 
 void FrameRenderer::drawSphere(const FrameScene& scene, int sphereNumber) {
+    if (coloursSpheres(scene)) {
+        beginSphereColours();
+        colourSphere(scene, sphereNumber);
+        drawSphereShape(scene, sphereNumber);
+        endSphereColours();
+    } else {
+        drawSphereShape(scene, sphereNumber);
+    }
+}
+
+void FrameRenderer::drawSphereShape(const FrameScene& scene, int sphereNumber) {
     const QVSphere& sphere = scene.spheres[static_cast<std::size_t>(sphereNumber)];
     const float centre[3] = {sphere.x(), sphere.y(), sphere.z()};
     sphereShapes_->draw({scene.colorMapping, quadric_, texture_}, sphere.electricCharge(),

@@ -2,6 +2,7 @@
 // Draws a run's frames into whatever GL context is current: the window's or an offscreen one.
 // It only reads the frame's scene; the run decides everything, in its own order, so the window,
 // the recorder and the frame benchmark draw the same frame through this one class.
+#include "field_lines_drawing.h"
 #include "field_slice_drawing.h"
 #include "frame_scene.h"
 #include "frame_timing.h"
@@ -49,6 +50,8 @@ class FrameRenderer : public FrameDrawer {
   private:
     // The far plane (moved out while zoomed beyond the home distance) and the viewport's shape.
     void followProjection(double farPlane);
+    // The sphere's shape alone, in whatever colour and material are current.
+    void drawSphereShape(const FrameScene& scene, int sphereNumber);
     void lap(double FrameTiming::*phase);
 
     GLuint texture_[2] = {0, 0};
@@ -56,6 +59,7 @@ class FrameRenderer : public FrameDrawer {
     std::unique_ptr<SphereShapes> sphereShapes_;
     TrailDrawing trailDrawing_;
     FieldSliceDrawing sliceDrawing_;
+    FieldLinesDrawing linesDrawing_;
     double farPlane_;
     ViewPerspective perspective_;
     // Set while runFrame times a frame.

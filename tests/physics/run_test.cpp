@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -155,6 +156,92 @@ TEST(Run, ASliceShownIsWorkedOutInEveryDrawnFrameAndChangesNothingOfTheRun) {
     sliced.runFrame(&slicedDrawer);
     EXPECT_TRUE(sliced.lastScene().slice.potential.empty());
     EXPECT_TRUE(sliced.lastScene().slice.arrowField.empty());
+}
+
+TEST(Run, FieldLinesAndColoursAreWorkedOutInEveryDrawnFrameAndChangeNothingOfTheRun) {
+    ::Run plain = busyRun();
+    ::Run shown = busyRun();
+    EXPECT_EQ(shown.fieldLines(), 0);
+    EXPECT_EQ(shown.colouring().by, ColourBy::none);
+    shown.setFieldLines(500);
+    EXPECT_EQ(shown.fieldLines(), fieldLinesLimit) << "kept to the limit";
+    shown.setFieldLines(24);
+    ASSERT_TRUE(shown.setColourBy(ColourBy::speed, {ColourRange::Mode::overRun, 0, 0}));
+    NotingDrawer plainDrawer(plain), shownDrawer(shown);
+    float highestSoFar = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        plain.runFrame(&plainDrawer);
+        shown.runFrame(&shownDrawer);
+        const FrameScene& scene = shown.lastScene();
+        const std::vector<FieldLine> expected =
+            traceFieldLines(scene.spheres, 3, 24,
+                            {shown.sim.sphereRadius, shown.sim.boxWidth, 3 * shown.sim.boxWidth});
+        ASSERT_EQ(scene.fieldLines.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(scene.fieldLines[k].points, expected[k].points) << frame;
+        }
+        ASSERT_EQ(scene.colours.values.size(), scene.spheres.size());
+        float frameHigh = 0;
+        for (std::size_t i = 0; i < scene.spheres.size(); ++i) {
+            const QVSphere& s = scene.spheres[i];
+            EXPECT_FLOAT_EQ(scene.colours.values[i], std::hypot(s.px(), s.py(), s.pz()));
+            frameHigh = std::max(frameHigh, scene.colours.values[i]);
+        }
+        highestSoFar = std::max(highestSoFar, frameHigh);
+        EXPECT_EQ(scene.colours.high, highestSoFar) << "over the run: never narrower";
+    }
+    expectSameState(plain.sim, shown.sim);
+    EXPECT_TRUE(plain.lastScene().fieldLines.empty());
+    EXPECT_FALSE(plain.lastScene().colours.shown());
+    EXPECT_TRUE(plain.lastScene().colours.values.empty());
+
+    shown.select(-1);
+    shown.runFrame(&shownDrawer);
+    EXPECT_TRUE(shown.lastScene().fieldLines.empty()) << "no pick, no lines";
+    shown.select(3);
+    shown.setFieldLines(0);
+    shown.setColourBy(ColourBy::none);
+    shown.runFrame(&shownDrawer);
+    EXPECT_TRUE(shown.lastScene().fieldLines.empty());
+    EXPECT_TRUE(shown.lastScene().colours.values.empty());
+}
+
+TEST(Run, ColourRangesPerFrameFixedAndOverTheRun) {
+    ::Run run;
+    run.numberAdjust(30);
+    NotingDrawer drawer(run);
+    // Charge over the frame: the lowest and highest charge there is.
+    ASSERT_TRUE(run.setColourBy(ColourBy::charge));
+    run.runFrame(&drawer);
+    const SphereColours& colours = run.lastScene().colours;
+    const auto [low, high] = std::minmax_element(colours.values.begin(), colours.values.end());
+    EXPECT_EQ(colours.low, *low);
+    EXPECT_EQ(colours.high, *high);
+    EXPECT_TRUE(colours.diverging());
+    // Fixed: as given, and refused when it is no range.
+    ASSERT_TRUE(run.setColourBy(ColourBy::kineticEnergy, {ColourRange::Mode::fixed, 0, 0.5f}));
+    run.runFrame(&drawer);
+    EXPECT_EQ(run.lastScene().colours.low, 0);
+    EXPECT_EQ(run.lastScene().colours.high, 0.5f);
+    for (const auto& [lo, hi] : {std::pair{1.0f, 1.0f}, std::pair{2.0f, 1.0f},
+                                 std::pair{0.0f, std::nanf("")}, std::pair{-INFINITY, 1.0f}}) {
+        EXPECT_FALSE(run.setColourBy(ColourBy::push, {ColourRange::Mode::fixed, lo, hi}))
+            << lo << ":" << hi;
+        EXPECT_EQ(run.colouring().by, ColourBy::kineticEnergy) << "unchanged";
+    }
+}
+
+TEST(SphereColours, PositionsOnTheMap) {
+    SphereColours charge{ColourBy::charge, -1, 2, {}};
+    EXPECT_EQ(charge.position(0), 0) << "white at 0";
+    EXPECT_EQ(charge.position(2), 1);
+    EXPECT_EQ(charge.position(-1), -0.5f) << "as far either way";
+    SphereColours speed{ColourBy::speed, 1, 3, {}};
+    EXPECT_EQ(speed.position(2), 0.5f);
+    EXPECT_EQ(speed.position(9), 1) << "clamped";
+    EXPECT_EQ(speed.position(std::nanf("")), 0);
+    SphereColours flat{ColourBy::speed, 0, 0, {}};
+    EXPECT_EQ(flat.position(0), 0);
 }
 
 TEST(ViewPerspective, SquareIsWrittenOtherShapesKeep80DegreesAcrossTheShorterSide) {

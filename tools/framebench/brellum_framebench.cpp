@@ -6,7 +6,8 @@
 //
 // The field slice cases draw the same frames on the same surface with a run and a renderer of
 // the benchmark's own (the window has no control for the slice yet), against the plain frame
-// drawn that same way.
+// drawn that same way; so do the cases of a picked sphere's field lines and of the spheres
+// coloured by charge.
 #include "BrellumArena.h"
 #include "app_runner.h"
 #include "arena_surface.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -110,12 +112,16 @@ FrameTiming runFrames(BrellumArena& arena, double seconds) {
     return difference(arena.frameTiming(), before);
 }
 
-enum class Slice { window, none, mapAndContours, arrows };
+// What the benchmark's own run draws besides the plain frame: nothing, a layer of the slice,
+// 32 field lines of one picked sphere, or the spheres coloured by charge.
+enum class Slice { window, none, mapAndContours, arrows, fieldLines, colourBy };
 const char* sliceName(Slice slice) {
     return slice == Slice::window           ? "window"
            : slice == Slice::none           ? "none"
            : slice == Slice::mapAndContours ? "map+contours"
-                                            : "arrows";
+           : slice == Slice::arrows         ? "arrows"
+           : slice == Slice::fieldLines     ? "field-lines"
+                                            : "colour-by";
 }
 
 struct Case {
@@ -149,7 +155,9 @@ const Case cases[] = {{300, Look::empty, true},
                       {300, Look::textured, true, 0, false, 1, false, true},
                       {300, Look::plain, true, 0, false, 1, false, false, Slice::none},
                       {300, Look::plain, true, 0, false, 1, false, false, Slice::mapAndContours},
-                      {300, Look::plain, true, 0, false, 1, false, false, Slice::arrows}};
+                      {300, Look::plain, true, 0, false, 1, false, false, Slice::arrows},
+                      {300, Look::plain, true, 0, false, 1, false, false, Slice::fieldLines},
+                      {300, Look::plain, true, 0, false, 1, false, false, Slice::colourBy}};
 
 // The arena's frame drawn by the benchmark's own run and renderer on the arena's surface, as
 // the arena draws it: the planets uploaded (the last stays bound and tints the plain spheres),
@@ -169,11 +177,23 @@ FrameTiming runOwnFrames(ArenaSurface& surface, const Case& c, double seconds) {
     run.numberAdjust(c.spheres);
     run.sim.colorMapping = c.look == Look::textured;
     FieldSlice slice;
-    slice.shown = c.slice != Slice::none;
+    slice.shown = c.slice == Slice::mapAndContours || c.slice == Slice::arrows;
     slice.axis = SliceAxis::x; // facing the home view
     slice.potentialMap = slice.contours = c.slice == Slice::mapAndContours;
     slice.arrows = c.slice == Slice::arrows;
     run.setFieldSlice(slice);
+    if (c.slice == Slice::fieldLines) {
+        // The first charged sphere: a neutral one has no lines.
+        const auto& spheres = run.sim.sphereArray;
+        const auto charged = std::find_if(spheres.begin(), spheres.end(), [](const QVSphere& s) {
+            return s.electricCharge() != 0;
+        });
+        run.select(static_cast<int>(charged - spheres.begin()));
+        run.setFieldLines(32);
+    }
+    if (c.slice == Slice::colourBy) {
+        run.setColourBy(ColourBy::charge);
+    }
     FrameTiming timing;
     const Clock::time_point start = Clock::now();
     while (secondsSince(start) < seconds) {

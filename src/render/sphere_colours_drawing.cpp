@@ -1,0 +1,86 @@
+#include "sphere_colours_drawing.h"
+
+#include "gl_headers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+void sequentialColour(float t, float rgb[3]) {
+    // Viridis at nine evenly spaced points, straight lines between them.
+    static const float points[9][3] = {
+        {0.267f, 0.005f, 0.329f}, {0.283f, 0.141f, 0.458f}, {0.230f, 0.322f, 0.546f},
+        {0.173f, 0.449f, 0.558f}, {0.128f, 0.567f, 0.551f}, {0.158f, 0.684f, 0.502f},
+        {0.369f, 0.789f, 0.383f}, {0.678f, 0.864f, 0.190f}, {0.993f, 0.906f, 0.144f}};
+    const float at = std::clamp(std::isfinite(t) ? t : 0.0f, 0.0f, 1.0f) * 8;
+    const int below = std::min(7, static_cast<int>(at));
+    const float w = at - static_cast<float>(below);
+    for (int k = 0; k < 3; ++k) {
+        rgb[k] = points[below][k] + w * (points[below + 1][k] - points[below][k]);
+    }
+}
+
+void sphereColour(const SphereColours& colours, float value, float rgb[3]) {
+    const float t = colours.position(value);
+    if (colours.diverging()) {
+        divergingColour(t, rgb);
+    } else {
+        sequentialColour(t, rgb);
+    }
+}
+
+ColourBar colourLegendIn(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float barWidth = std::max(6.0f, w / 50), margin = std::max(4.0f, w / 80);
+    return {margin, margin + barWidth, 0.2f * h, 0.8f * h, margin};
+}
+
+void drawColourLegend(const SphereColours& colours) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const ColourBar bar = colourLegendIn(viewport[2], viewport[3]);
+    constexpr int steps = 32;
+    glBegin(GL_QUAD_STRIP);
+    for (int k = 0; k <= steps; ++k) {
+        const float s = static_cast<float>(k) / steps;
+        float rgb[3];
+        if (colours.diverging()) {
+            divergingColour(2 * s - 1, rgb);
+        } else {
+            sequentialColour(s, rgb);
+        }
+        glColor3fv(rgb);
+        const float y = bar.bottom + (bar.top - bar.bottom) * s;
+        glVertex2f(bar.left, y);
+        glVertex2f(bar.right, y);
+    }
+    glEnd();
+    if (colours.diverging()) {
+        const float middle = (bar.bottom + bar.top) / 2;
+        glColor3f(0.85f, 0.85f, 0.85f);
+        glBegin(GL_LINES);
+        glVertex2f(bar.right, middle);
+        glVertex2f(bar.right + bar.tickLength, middle);
+        glEnd();
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
+} // namespace render

@@ -1,0 +1,158 @@
+// The picked sphere's field lines and the spheres coloured by charge in brellum-sim's pictures,
+// read back: the lines run between a dipole's two spheres, the two spheres take the two ends of
+// the map, and the legend stands at the left only while the spheres are coloured.
+#include "../support/process_run.h"
+#include "scene.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+// Two opposite spheres of radius 4 at rest on the y axis, +1 at y = -20 and -1 at y = +20, the
+// interaction off so that they stay. The home view looks along x with y up: in a 400 x 400
+// picture the positive sphere stands about 48 pixels below the centre, the negative one as far
+// above it.
+std::string dipoleScene() {
+    Simulation sim;
+    sim.numberAdjust(2);
+    const float momentum[3] = {0, 0, 0};
+    const float below[3] = {0, -20, 0}, above[3] = {0, 20, 0};
+    sim.sphereArray[0] = QVSphere(below, momentum, 1);
+    sim.sphereArray[1] = QVSphere(above, momentum, -1);
+    sim.fieldAdjust(0);
+    sim.radiusAdjust(4);
+    return sceneText(sim, std::nullopt);
+}
+
+class DipolePicture : public ::testing::Test {
+  protected:
+    void SetUp() override { std::ofstream(path("dipole.json")) << dipoleScene(); }
+    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    // The picture of the scene's next frame, 400 x 400, drawn plain with `options`.
+    QImage picture(const std::string& options) {
+        QDir(dir_.filePath("pictures")).removeRecursively();
+        const ProcessResult r = runCommand(
+            std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " --load " + path("dipole.json") +
+            " --frames 1 --size 400x400 --look plain --png " + path("pictures") + " " + options);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const QDir pictures(dir_.filePath("pictures"));
+        const QStringList files = pictures.entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 1);
+        return files.isEmpty() ? QImage()
+                               : QImage(pictures.filePath(files.first()))
+                                     .convertToFormat(QImage::Format_RGB888);
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// The lines' light cyan; the pick's mark is yellow and the box's outline dim green.
+bool lineColoured(QRgb p) {
+    return qRed(p) < 200 && qGreen(p) > 180 && qBlue(p) > 200;
+}
+// The map's ends, lit; the plain look's own spheres are a coppery brown, neither.
+bool reddish(QRgb p) {
+    return qRed(p) > 100 && qRed(p) > 3 * qGreen(p);
+}
+bool bluish(QRgb p) {
+    return qBlue(p) > 50 && qBlue(p) > qRed(p) + 25 && qBlue(p) > qGreen(p) + 15;
+}
+
+// Pixels of the picture within the rectangle that pass `test`.
+template <typename Test>
+int countIn(const QImage& image, int left, int top, int right, int bottom, Test test) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            count += test(image.pixel(x, y));
+        }
+    }
+    return count;
+}
+
+TEST_F(DipolePicture, FieldLinesRunBetweenThePickedSphereAndItsPartner) {
+    for (const char* pick : {"0", "1"}) {
+        const QImage lines = picture(std::string("--pick ") + pick + " --field-lines 32");
+        const QImage bare = picture(std::string("--pick ") + pick);
+        ASSERT_FALSE(lines.isNull());
+        // Between the two spheres, across the whole gap.
+        for (int y = 165; y <= 235; y += 10) {
+            EXPECT_GT(countIn(lines, 180, y, 220, y + 4, lineColoured), 4) << pick << ": " << y;
+            EXPECT_EQ(countIn(bare, 180, y, 220, y + 4, lineColoured), 0) << pick << ": " << y;
+        }
+    }
+}
+
+TEST_F(DipolePicture, ColouredByChargeThePlusSphereIsRedTheMinusBlueWithALegend) {
+    const QImage coloured = picture("--colour-by charge");
+    const QImage plain = picture("");
+    ASSERT_FALSE(coloured.isNull());
+    const auto below = [](const QImage& i, auto test) {
+        return countIn(i, 185, 233, 215, 263, test);
+    };
+    const auto above = [](const QImage& i, auto test) {
+        return countIn(i, 185, 137, 215, 167, test);
+    };
+    EXPECT_GT(below(coloured, reddish), 40) << "+1: red";
+    EXPECT_EQ(below(coloured, bluish), 0);
+    EXPECT_GT(above(coloured, bluish), 20) << "-1: blue (a wire sphere)";
+    EXPECT_EQ(above(coloured, reddish), 0);
+    EXPECT_EQ(below(plain, reddish), 0) << "not coloured: as before";
+    // The legend at the left edge: red at the top, blue at the bottom, nothing there without it.
+    EXPECT_TRUE(reddish(coloured.pixel(9, 90)));
+    EXPECT_TRUE(bluish(coloured.pixel(9, 310)));
+    EXPECT_EQ(countIn(plain, 0, 80, 20, 320, [](QRgb p) { return reddish(p) || bluish(p); }), 0);
+}
+
+TEST(PickAndColourOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
+    struct Case {
+        const char* args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"--field-lines 8", "--field-lines: needs --pick"},
+        {"--pick 0 --field-lines 0", "--field-lines: expects a whole number from 1 to 64"},
+        {"--pick 0 --field-lines 65", "from 1 to 64"},
+        {"--pick x", "--pick: expects a whole number from 0 to 299"},
+        {"--pick 300", "from 0 to 299"},
+        {"--pick 100", "--pick 100: there are only 100 spheres"},
+        {"--colour-by mass", "--colour-by: expects one of charge, speed, push, energy"},
+        {"--colour-range auto", "--colour-range: needs --colour-by"},
+        {"--colour-by speed --colour-range 2:1", "LO:HI with finite LO below HI"},
+        {"--colour-by speed --colour-range 0:nan", "LO:HI"},
+        {"--colour-by speed --colour-range 1:1", "LO:HI"},
+        {"--colour-by speed --colour-range fixed", "auto, run, or LO:HI"},
+        {"--colour-by charge --look textured", "--colour-by: colours the plain look"},
+    };
+    const QTemporaryDir dir;
+    const std::string pictures = " --png " + dir.filePath("p").toStdString();
+    for (const Case& c : cases) {
+        const ProcessResult r =
+            runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " " + c.args + pictures);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+    }
+    for (const char* drawing : {"--pick 0", "--colour-by charge"}) {
+        const ProcessResult noPicture =
+            runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " " + drawing);
+        EXPECT_EQ(noPicture.exitCode, 2) << drawing;
+        EXPECT_NE(noPicture.err.find("give --png or --video"), std::string::npos) << noPicture.err;
+    }
+    // A fixed range with a negative end, given as --colour-range=LO:HI, is taken.
+    const ProcessResult negative =
+        runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH +
+                   " --colour-by charge --colour-range=-3:3 --frames 1 --size 64x64" + pictures);
+    EXPECT_EQ(negative.exitCode, 0) << negative.err;
+}
+
+} // namespace
