@@ -458,6 +458,98 @@
         <source>Colours: blue %1, white %2, red %3 (potential)</source>
         <translation>Farben: blau %1, weiß %2, rot %3 (Potential)</translation>
     </message>
+    <message>
+        <source>Field lines and colours</source>
+        <translation>Feldlinien und Farben</translation>
+    </message>
+    <message>
+        <source>Field lines of the picked sphere</source>
+        <translation>Feldlinien der gewählten Kugel</translation>
+    </message>
+    <message>
+        <source>Lines along the field from the picked sphere, ending at a sphere, at a wall or after three box widths, with arrowheads along the field</source>
+        <translation>Linien entlang des Feldes von der gewählten Kugel aus, die an einer Kugel, an einer Wand oder nach drei Kastenbreiten enden, mit Pfeilspitzen in Feldrichtung</translation>
+    </message>
+    <message>
+        <source>Number of field lines</source>
+        <translation>Anzahl der Feldlinien</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>push</source>
+        <translation>Stoß</translation>
+    </message>
+    <message>
+        <source>kinetic energy</source>
+        <translation>kinetischer Energie</translation>
+    </message>
+    <message>
+        <source>Colour spheres by</source>
+        <translation>Kugeln färben nach</translation>
+    </message>
+    <message>
+        <source>The plain look&apos;s spheres coloured by a property, with a legend at the view&apos;s left edge</source>
+        <translation>Die Kugeln der schlichten Darstellung nach einer Eigenschaft gefärbt, mit einer Legende am linken Rand der Ansicht</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Färben nach</translation>
+    </message>
+    <message>
+        <source>each frame&apos;s</source>
+        <translation>des einzelnen Bildes</translation>
+    </message>
+    <message>
+        <source>the run&apos;s so far</source>
+        <translation>des bisherigen Laufs</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>Colour range</source>
+        <translation>Farbbereich</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Colour range from</source>
+        <translation>Farbbereich von</translation>
+    </message>
+    <message>
+        <source>Colour range to</source>
+        <translation>Farbbereich bis</translation>
+    </message>
+    <message>
+        <source>From, to</source>
+        <translation>Von, bis</translation>
+    </message>
+    <message>
+        <source>The range must run from a lower to a higher number.</source>
+        <translation>Der Bereich muss von einer kleineren zu einer größeren Zahl reichen.</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2</source>
+        <translation>Farben von %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsPanel</name>

@@ -458,6 +458,98 @@
         <source>Colours: blue %1, white %2, red %3 (potential)</source>
         <translation>Colores: azul %1, blanco %2, rojo %3 (potencial)</translation>
     </message>
+    <message>
+        <source>Field lines and colours</source>
+        <translation>Líneas de campo y colores</translation>
+    </message>
+    <message>
+        <source>Field lines of the picked sphere</source>
+        <translation>Líneas de campo de la esfera elegida</translation>
+    </message>
+    <message>
+        <source>Lines along the field from the picked sphere, ending at a sphere, at a wall or after three box widths, with arrowheads along the field</source>
+        <translation>Líneas a lo largo del campo desde la esfera elegida, que terminan en una esfera, en una pared o tras tres anchos de la caja, con puntas de flecha en el sentido del campo</translation>
+    </message>
+    <message>
+        <source>Number of field lines</source>
+        <translation>Número de líneas de campo</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>la carga</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>la velocidad</translation>
+    </message>
+    <message>
+        <source>push</source>
+        <translation>el empuje</translation>
+    </message>
+    <message>
+        <source>kinetic energy</source>
+        <translation>la energía cinética</translation>
+    </message>
+    <message>
+        <source>Colour spheres by</source>
+        <translation>Colorear las esferas según</translation>
+    </message>
+    <message>
+        <source>The plain look&apos;s spheres coloured by a property, with a legend at the view&apos;s left edge</source>
+        <translation>Las esferas del aspecto sencillo coloreadas según una propiedad, con una leyenda en el borde izquierdo de la vista</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Colorear según</translation>
+    </message>
+    <message>
+        <source>each frame&apos;s</source>
+        <translation>de cada fotograma</translation>
+    </message>
+    <message>
+        <source>the run&apos;s so far</source>
+        <translation>de la ejecución hasta ahora</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fijo</translation>
+    </message>
+    <message>
+        <source>Colour range</source>
+        <translation>Rango de colores</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Colour range from</source>
+        <translation>Rango de colores desde</translation>
+    </message>
+    <message>
+        <source>Colour range to</source>
+        <translation>Rango de colores hasta</translation>
+    </message>
+    <message>
+        <source>From, to</source>
+        <translation>Desde, hasta</translation>
+    </message>
+    <message>
+        <source>The range must run from a lower to a higher number.</source>
+        <translation>El rango debe ir de un número menor a uno mayor.</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2</source>
+        <translation>Colores de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsPanel</name>

@@ -458,6 +458,98 @@
         <source>Colours: blue %1, white %2, red %3 (potential)</source>
         <translation>Couleurs : bleu %1, blanc %2, rouge %3 (potentiel)</translation>
     </message>
+    <message>
+        <source>Field lines and colours</source>
+        <translation>Lignes de champ et couleurs</translation>
+    </message>
+    <message>
+        <source>Field lines of the picked sphere</source>
+        <translation>Lignes de champ de la sphère choisie</translation>
+    </message>
+    <message>
+        <source>Lines along the field from the picked sphere, ending at a sphere, at a wall or after three box widths, with arrowheads along the field</source>
+        <translation>Des lignes le long du champ depuis la sphère choisie, qui finissent sur une sphère, sur une paroi ou après trois largeurs de boîte, avec des pointes de flèche dans le sens du champ</translation>
+    </message>
+    <message>
+        <source>Number of field lines</source>
+        <translation>Nombre de lignes de champ</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>la charge</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>la vitesse</translation>
+    </message>
+    <message>
+        <source>push</source>
+        <translation>la poussée</translation>
+    </message>
+    <message>
+        <source>kinetic energy</source>
+        <translation>l’énergie cinétique</translation>
+    </message>
+    <message>
+        <source>Colour spheres by</source>
+        <translation>Colorer les sphères selon</translation>
+    </message>
+    <message>
+        <source>The plain look&apos;s spheres coloured by a property, with a legend at the view&apos;s left edge</source>
+        <translation>Les sphères de l’aspect simple colorées selon une propriété, avec une légende au bord gauche de la vue</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Colorer selon</translation>
+    </message>
+    <message>
+        <source>each frame&apos;s</source>
+        <translation>de chaque image</translation>
+    </message>
+    <message>
+        <source>the run&apos;s so far</source>
+        <translation>du parcours jusqu’ici</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fixe</translation>
+    </message>
+    <message>
+        <source>Colour range</source>
+        <translation>Plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Colour range from</source>
+        <translation>Plage de couleurs depuis</translation>
+    </message>
+    <message>
+        <source>Colour range to</source>
+        <translation>Plage de couleurs jusqu’à</translation>
+    </message>
+    <message>
+        <source>From, to</source>
+        <translation>De, à</translation>
+    </message>
+    <message>
+        <source>The range must run from a lower to a higher number.</source>
+        <translation>La plage doit aller d’un nombre plus petit à un plus grand.</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2</source>
+        <translation>Couleurs de %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsPanel</name>

@@ -193,11 +193,27 @@ void BrellumArena::setTrails(bool on) {
 
 void BrellumArena::setFieldSlice(const FieldSlice& slice) {
     whileOpen([&slice](Run& run) { run.setFieldSlice(slice); });
-    if (paused_) {
-        // A paused view shows the plane as set; no frame runs for it.
-        run_->refreshLastSlice();
+    showLayersWhilePaused();
+}
+
+void BrellumArena::showLayersWhilePaused() {
+    if (paused_ && run_ != nullptr && run_->lastScene().complete) {
+        // A paused view shows its layers as now set; no frame runs for them.
+        run_->refreshLastLayers();
         redrawLastFrame();
     }
+}
+
+void BrellumArena::setFieldLines(int count) {
+    whileOpen([count](Run& run) { run.setFieldLines(count); });
+    showLayersWhilePaused();
+}
+
+bool BrellumArena::setColourBy(ColourBy by, const ColourRange& range) {
+    bool taken = false;
+    whileOpen([&](Run& run) { taken = run.setColourBy(by, range); });
+    showLayersWhilePaused();
+    return taken;
 }
 
 void BrellumArena::setTrailLength(int positions) {

@@ -174,6 +174,10 @@ class BrellumArena : public QWidget {
     void setTrails(bool on);
     // The field's slice plane and its layers; a view setting, changing no number of the run.
     void setFieldSlice(const FieldSlice& slice);
+    // The picked sphere's field lines (0: none) and the spheres' colours by a property: view
+    // settings too. A fixed range that cannot be used is refused (false).
+    void setFieldLines(int count);
+    bool setColourBy(ColourBy by, const ColourRange& range);
     bool trailsOn() const { return run_ != nullptr && run_->trailsOn(); }
     void setTrailLength(int positions);
     const Trails& trails() const { return run_->trails(); }
@@ -211,6 +215,7 @@ class BrellumArena : public QWidget {
 
   private:
     void createSurface();
+    void showLayersWhilePaused();
     void initGL();
     bool loadGLTextures();
     bool loadBitmap(const QString& filename, int texIndex);

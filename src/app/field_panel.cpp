@@ -5,14 +5,18 @@
 #include "field.h"
 #include "placement.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -98,8 +102,10 @@ FieldPanel::FieldPanel(QWidget* window, BrellumArena* arena) : QObject(window), 
     probe_->setWordWrap(true);
     probe_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(probe_);
-    const int at = inspector != nullptr ? column->indexOf(inspector) : column->count();
-    column->insertWidget(at >= 0 ? at : column->count(), box_);
+    const int found = inspector != nullptr ? column->indexOf(inspector) : -1;
+    const int at = found >= 0 ? found : column->count();
+    column->insertWidget(at, box_);
+    buildLinesAndColours(panel, column, at + 1);
 
     connect(box_, &QGroupBox::toggled, this, &FieldPanel::applySettings);
     connect(axis_, &QComboBox::currentIndexChanged, this, &FieldPanel::applySettings);
@@ -109,6 +115,88 @@ FieldPanel::FieldPanel(QWidget* window, BrellumArena* arena) : QObject(window), 
     connect(timer, &QTimer::timeout, this, &FieldPanel::showScale);
     timer->start(250);
     applySettings();
+}
+
+void FieldPanel::buildLinesAndColours(QWidget* panel, QBoxLayout* column, int at) {
+    auto* box = new QGroupBox(tr("Field lines and colours"), panel);
+    box->setObjectName(QStringLiteral("linesAndColoursBox"));
+    auto* form = new QFormLayout(box);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    lines_ = new QCheckBox(tr("Field lines of the picked sphere"), box);
+    lines_->setObjectName(QStringLiteral("fieldLinesCheckBox"));
+    lines_->setToolTip(tr("Lines along the field from the picked sphere, ending at a sphere, at "
+                          "a wall or after three box widths, with arrowheads along the field"));
+    lineCount_ = new QSpinBox(box);
+    lineCount_->setObjectName(QStringLiteral("fieldLineCountSpin"));
+    lineCount_->setRange(1, fieldLinesLimit);
+    lineCount_->setValue(24);
+    lineCount_->setAccessibleName(tr("Number of field lines"));
+    form->addRow(lines_);
+    form->addRow(tr("Lines"), lineCount_);
+    colourBy_ = new QComboBox(box);
+    colourBy_->setObjectName(QStringLiteral("colourByCombo"));
+    colourBy_->addItems(
+        {tr("nothing"), tr("charge"), tr("speed"), tr("push"), tr("kinetic energy")});
+    colourBy_->setAccessibleName(tr("Colour spheres by"));
+    colourBy_->setToolTip(tr("The plain look's spheres coloured by a property, with a legend at "
+                             "the view's left edge"));
+    form->addRow(tr("Colour by"), colourBy_);
+    colourRange_ = new QComboBox(box);
+    colourRange_->setObjectName(QStringLiteral("colourRangeCombo"));
+    colourRange_->addItems({tr("each frame's"), tr("the run's so far"), tr("fixed")});
+    colourRange_->setAccessibleName(tr("Colour range"));
+    form->addRow(tr("Range"), colourRange_);
+    colourLow_ = new QDoubleSpinBox(box);
+    colourLow_->setObjectName(QStringLiteral("colourLowSpin"));
+    colourHigh_ = new QDoubleSpinBox(box);
+    colourHigh_->setObjectName(QStringLiteral("colourHighSpin"));
+    for (QDoubleSpinBox* end : {colourLow_, colourHigh_}) {
+        end->setRange(-1e6, 1e6);
+        end->setDecimals(4);
+        end->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        end->setKeyboardTracking(false);
+        connect(end, &QDoubleSpinBox::valueChanged, this, &FieldPanel::applyLinesAndColours);
+    }
+    colourLow_->setAccessibleName(tr("Colour range from"));
+    colourHigh_->setAccessibleName(tr("Colour range to"));
+    colourLow_->setValue(-5);
+    colourHigh_->setValue(5);
+    auto* ends = new QHBoxLayout;
+    ends->addWidget(colourLow_);
+    ends->addWidget(colourHigh_);
+    form->addRow(tr("From, to"), ends);
+    colourScale_ = new QLabel(box);
+    colourScale_->setObjectName(QStringLiteral("colourScaleLabel"));
+    colourScale_->setWordWrap(true);
+    form->addRow(colourScale_);
+    column->insertWidget(at, box);
+    connect(lines_, &QCheckBox::toggled, this, &FieldPanel::applyLinesAndColours);
+    connect(lineCount_, &QSpinBox::valueChanged, this, &FieldPanel::applyLinesAndColours);
+    connect(colourBy_, &QComboBox::currentIndexChanged, this, &FieldPanel::applyLinesAndColours);
+    connect(colourRange_, &QComboBox::currentIndexChanged, this, &FieldPanel::applyLinesAndColours);
+    applyLinesAndColours();
+}
+
+void FieldPanel::applyLinesAndColours() {
+    lineCount_->setEnabled(lines_->isChecked());
+    arena_->setFieldLines(lines_->isChecked() ? lineCount_->value() : 0);
+    const bool fixed = colourRange_->currentIndex() == 2;
+    colourLow_->setEnabled(fixed);
+    colourHigh_->setEnabled(fixed);
+    ColourRange range;
+    range.mode = fixed                               ? ColourRange::Mode::fixed
+                 : colourRange_->currentIndex() == 1 ? ColourRange::Mode::overRun
+                                                     : ColourRange::Mode::perFrame;
+    const auto by = static_cast<ColourBy>(colourBy_->currentIndex());
+    if (fixed && by != ColourBy::none) { // the ends matter only then
+        range.low = static_cast<float>(colourLow_->value());
+        range.high = static_cast<float>(colourHigh_->value());
+    }
+    if (!arena_->setColourBy(by, range)) {
+        colourScale_->setText(tr("The range must run from a lower to a higher number."));
+        return;
+    }
+    showScale();
 }
 
 void FieldPanel::applySettings() {
@@ -132,6 +220,14 @@ void FieldPanel::applySettings() {
 
 void FieldPanel::showScale() {
     const Run* run = arena_->run();
+    if (colourScale_ != nullptr && run != nullptr) {
+        // The legend's ends, as the last frame coloured the spheres.
+        const SphereColours& colours = run->lastScene().colours;
+        colourScale_->setText(
+            colours.shown() && !colours.values.empty()
+                ? tr("Colours from %1 to %2").arg(number(colours.low), number(colours.high))
+                : QString());
+    }
     if (run == nullptr || !run->lastScene().slice.settings.shown ||
         run->lastScene().slice.potential.empty()) {
         scale_->clear();

@@ -34,7 +34,9 @@ class FieldPanel : public QObject {
     void probe(QPointF at);
 
   private:
+    void buildLinesAndColours(QWidget* panel, class QBoxLayout* column, int at);
     void applySettings();
+    void applyLinesAndColours();
     void showScale();
 
     BrellumArena* arena_;
@@ -49,4 +51,11 @@ class FieldPanel : public QObject {
     QCheckBox* aboutMean_ = nullptr;
     QLabel* scale_ = nullptr;
     QLabel* probe_ = nullptr;
+    QCheckBox* lines_ = nullptr;
+    class QSpinBox* lineCount_ = nullptr;
+    QComboBox* colourBy_ = nullptr;
+    QComboBox* colourRange_ = nullptr;
+    class QDoubleSpinBox* colourLow_ = nullptr;
+    class QDoubleSpinBox* colourHigh_ = nullptr;
+    QLabel* colourScale_ = nullptr;
 };

@@ -45,10 +45,14 @@ void Run::fillScene() {
     scene_.colorMapping = sim.colorMapping;
     scene_.selected = selected_;
     scene_.trails = trailsOn_ ? &trails_ : nullptr;
+    fillLayers();
+}
+
+void Run::fillLayers() {
     fillSliceFrame(scene_.spheres, slice_, scene_.slice);
-    if (fieldLines_ > 0 && selected_ >= 0) {
-        scene_.fieldLines = traceFieldLines(scene_.spheres, selected_, fieldLines_,
-                                            {sim.sphereRadius, sim.boxWidth, 3 * sim.boxWidth});
+    if (fieldLines_ > 0 && scene_.selected >= 0) {
+        scene_.fieldLines = traceFieldLines(scene_.spheres, scene_.selected, fieldLines_,
+                                            {scene_.sphereRadius, sim.boxWidth, 3 * sim.boxWidth});
     } else {
         scene_.fieldLines.clear();
     }

@@ -68,9 +68,9 @@ class Run {
     // shown it is worked out in every frame drawn, from the spheres where they are drawn; it
     // changes nothing of the run. The offset is kept within the box.
     void setFieldSlice(const FieldSlice& slice);
-    // The last frame's slice worked out again for the plane as now set, from the spheres that
-    // frame drew: a paused view shows a changed plane without running a frame.
-    void refreshLastSlice() { fillSliceFrame(scene_.spheres, slice_, scene_.slice); }
+    // The last frame's layers (the slice, field lines, colours) worked out again as now set,
+    // from the spheres that frame drew: a paused view shows a change without running a frame.
+    void refreshLastLayers() { fillLayers(); }
     const FieldSlice& fieldSlice() const { return slice_; }
 
     // Lines of the picked sphere's field, `count` of them (0: off, the start; at most
@@ -115,6 +115,7 @@ class Run {
 
   private:
     void fillScene();
+    void fillLayers();
 
     ViewDirectionGuard viewDirection_;
     ViewDirectionGuard::LookAt view_ = ViewDirectionGuard{}.lookAt(writtenHomeView);

@@ -10,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +80,30 @@ TEST_F(FieldPanelTest, ASpherePlacedWhileThePlaneIsShownGoesOnIt) {
     const auto placed = editing->placeAt(middle() + QPoint(-40, 30));
     ASSERT_TRUE(placed.has_value());
     EXPECT_EQ((*placed)[0], 15.0f);
+}
+
+TEST_F(FieldPanelTest, FieldLinesAndColoursFollowTheirControlsAndShowWhilePaused) {
+    arena_->select(0);
+    frames(1); // the pick is the frame's
+    find<QCheckBox>("fieldLinesCheckBox")->setChecked(true);
+    EXPECT_EQ(arena_->run()->fieldLines(), 24);
+    EXPECT_EQ(arena_->run()->lastScene().fieldLines.size(), 24u) << "traced for the paused view";
+    find<QSpinBox>("fieldLineCountSpin")->setValue(16);
+    EXPECT_EQ(arena_->run()->lastScene().fieldLines.size(), 16u);
+    find<QComboBox>("colourByCombo")->setCurrentIndex(1); // charge
+    EXPECT_EQ(arena_->run()->colouring().by, ColourBy::charge);
+    EXPECT_TRUE(arena_->run()->lastScene().colours.shown());
+    EXPECT_TRUE(
+        find<QLabel>("colourScaleLabel")->text().startsWith(QStringLiteral("Colours from")));
+    find<QComboBox>("colourRangeCombo")->setCurrentIndex(2); // fixed
+    find<QDoubleSpinBox>("colourLowSpin")->setValue(3);
+    find<QDoubleSpinBox>("colourHighSpin")->setValue(1);
+    EXPECT_EQ(find<QLabel>("colourScaleLabel")->text(),
+              QStringLiteral("The range must run from a lower to a higher number."));
+    find<QCheckBox>("fieldLinesCheckBox")->setChecked(false);
+    find<QComboBox>("colourByCombo")->setCurrentIndex(0);
+    EXPECT_TRUE(arena_->run()->lastScene().fieldLines.empty());
+    EXPECT_FALSE(arena_->run()->lastScene().colours.shown());
 }
 
 } // namespace
