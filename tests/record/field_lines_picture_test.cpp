@@ -1,58 +1,16 @@
 // The picked sphere's field lines and the spheres coloured by charge in brellum-sim's pictures,
 // read back: the lines run between a dipole's two spheres, the two spheres take the two ends of
 // the map, and the legend stands at the left only while the spheres are coloured.
-#include "../support/process_run.h"
-#include "scene.h"
-
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "dipole_picture.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
-// Two opposite spheres of radius 4 at rest on the y axis, +1 at y = -20 and -1 at y = +20, the
-// interaction off so that they stay. The home view looks along x with y up: in a 400 x 400
-// picture the positive sphere stands about 48 pixels below the centre, the negative one as far
-// above it.
-std::string dipoleScene() {
-    Simulation sim;
-    sim.numberAdjust(2);
-    const float momentum[3] = {0, 0, 0};
-    const float below[3] = {0, -20, 0}, above[3] = {0, 20, 0};
-    sim.sphereArray[0] = QVSphere(below, momentum, 1);
-    sim.sphereArray[1] = QVSphere(above, momentum, -1);
-    sim.fieldAdjust(0);
-    sim.radiusAdjust(4);
-    return sceneText(sim, std::nullopt);
-}
-
-class DipolePicture : public ::testing::Test {
+// Spheres of radius 4, drawn plain: the lines and colours are the plain look's.
+class DipolePicture : public DipolePictureTest {
   protected:
-    void SetUp() override { std::ofstream(path("dipole.json")) << dipoleScene(); }
-    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
-
-    // The picture of the scene's next frame, 400 x 400, drawn plain with `options`.
-    QImage picture(const std::string& options) {
-        QDir(dir_.filePath("pictures")).removeRecursively();
-        const ProcessResult r = runCommand(
-            std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " --load " + path("dipole.json") +
-            " --frames 1 --size 400x400 --look plain --png " + path("pictures") + " " + options);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        const QDir pictures(dir_.filePath("pictures"));
-        const QStringList files = pictures.entryList(QDir::Files);
-        EXPECT_EQ(files.size(), 1);
-        return files.isEmpty() ? QImage()
-                               : QImage(pictures.filePath(files.first()))
-                                     .convertToFormat(QImage::Format_RGB888);
-    }
-
-  private:
-    QTemporaryDir dir_;
+    DipolePicture() : DipolePictureTest(4, "--look plain") {}
 };
 
 // The lines' light cyan; the pick's mark is yellow and the box's outline dim green.

@@ -1,57 +1,13 @@
 // The field slice in brellum-sim's pictures, read back: a dipole's plane in colours, red on the
 // positive sphere's side, blue on the negative's, white between with the zero contour on it,
 // and the arrows on their own.
-#include "../support/process_run.h"
-#include "scene.h"
-
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "dipole_picture.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
-// Two opposite spheres at rest on the y axis, +1 at y = -20 and -1 at y = +20, with the
-// interaction off so that they stay. The home view looks along x with y up: the slice across x
-// through both faces the camera, the positive sphere below the picture's centre.
-std::string dipoleScene() {
-    Simulation sim;
-    sim.numberAdjust(2);
-    const float momentum[3] = {0, 0, 0};
-    const float below[3] = {0, -20, 0}, above[3] = {0, 20, 0};
-    sim.sphereArray[0] = QVSphere(below, momentum, 1);
-    sim.sphereArray[1] = QVSphere(above, momentum, -1);
-    sim.fieldAdjust(0);
-    return sceneText(sim, std::nullopt);
-}
-
-class DipoleSlice : public ::testing::Test {
-  protected:
-    void SetUp() override { std::ofstream(path("dipole.json")) << dipoleScene(); }
-    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
-
-    // The picture of the scene's next frame, 400 x 400, drawn with `options`.
-    QImage picture(const std::string& options) {
-        QDir(dir_.filePath("pictures")).removeRecursively();
-        const ProcessResult r = runCommand(
-            std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " --load " + path("dipole.json") +
-            " --frames 1 --size 400x400 --png " + path("pictures") + " " + options);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        const QDir pictures(dir_.filePath("pictures"));
-        const QStringList files = pictures.entryList(QDir::Files);
-        EXPECT_EQ(files.size(), 1);
-        return files.isEmpty() ? QImage()
-                               : QImage(pictures.filePath(files.first()))
-                                     .convertToFormat(QImage::Format_RGB888);
-    }
-
-  private:
-    QTemporaryDir dir_;
-};
+using DipoleSlice = DipolePictureTest;
 
 bool reddish(QRgb p) {
     return qRed(p) > qBlue(p) + 20;
