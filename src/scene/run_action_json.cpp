@@ -206,7 +206,7 @@ LoggedAction readLoggedAction(const json& value, const std::string& where) {
                 return {frame, readAction(name, item.value(), at(where, name))};
             }
         }
-        refuse(where, "unknown action \"" + item.key() + "\"");
+        refuse(where, "unknown action " + quote(item.key()));
     }
     refuse(where, "expected an action");
 }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 using nlohmann::ordered_json;
 using namespace strict_json;
 
@@ -65,6 +67,7 @@ RunRecording readRunJson(const json& root) {
     }
     // A newer version may hold other keys: it is named before them.
     if (root.contains("version") && root["version"] != runFormatVersion) {
+        wholeNumber(root["version"], "version", INT64_MIN, INT64_MAX);
         refuse("version", "unknown version " + root["version"].dump() +
                               " (this Brellum reads version " + std::to_string(runFormatVersion) +
                               ")");

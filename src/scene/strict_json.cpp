@@ -12,6 +12,16 @@ void refuse(const std::string& where, const std::string& what) {
     throw Refusal{where.empty() ? what : where + ": " + what};
 }
 
+std::string quote(const std::string& text) {
+    constexpr std::size_t shown = 60;
+    // The text was read by the JSON parser, so it is valid UTF-8; cutting it may split a
+    // character, which the replacing writer turns into U+FFFD.
+    const bool cut = text.size() > shown;
+    const std::string kept = json(cut ? text.substr(0, shown) : text)
+                                 .dump(-1, ' ', false, json::error_handler_t::replace);
+    return cut ? kept.substr(0, kept.size() - 1) + "...\"" : kept;
+}
+
 std::string at(const std::string& where, const std::string& key) {
     return where.empty() ? key : where + "." + key;
 }
@@ -78,7 +88,7 @@ json parseStrictly(const std::string& text) {
                        (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)) + ")");
     }
     if (!checker.duplicate.empty()) {
-        refuse("", "the key \"" + checker.duplicate + "\" appears twice in one object");
+        refuse("", "the key " + quote(checker.duplicate) + " appears twice in one object");
     }
     return json::parse(text);
 }
@@ -102,7 +112,7 @@ void expectKeys(const json& object, const std::string& where,
             }
         }
         if (!known) {
-            refuse(where, "unknown key \"" + item.key() + "\"");
+            refuse(where, "unknown key " + quote(item.key()));
         }
     }
 }
@@ -150,10 +160,10 @@ double exactNumber(const json& value, const std::string& where, bool asFloat) {
     const double number =
         asFloat ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) {
-        refuse(where, "\"" + text + "\" is not a number");
+        refuse(where, quote(text) + " is not a number");
     }
     if (!std::isfinite(number) || errno == ERANGE) {
-        refuse(where, "\"" + text + "\" is not a finite number");
+        refuse(where, quote(text) + " is not a finite number");
     }
     return number;
 }

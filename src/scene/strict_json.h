@@ -18,6 +18,11 @@ struct Refusal {
 
 [[noreturn]] void refuse(const std::string& where, const std::string& what);
 
+// The file's own text, for a reason: in double quotes, with line breaks and other control
+// characters escaped as JSON writes them, and cut short after 60 bytes, so that the reason stays
+// one readable line whatever the file holds.
+std::string quote(const std::string& text);
+
 // The place of `key` inside `where` ("chase" and "on" make "chase.on").
 std::string at(const std::string& where, const std::string& key);
 

@@ -222,12 +222,22 @@ TEST(SceneFile, BadScenesAreRefusedSayingWhatIsWrong) {
              return text;
          }(),
          "not valid JSON"},
+        // The file's own text quoted in a reason is escaped, so the reason stays one line.
+        {"unknown key with a line break", changed([](json& s) { s["a\nb"] = 1; }),
+         "unknown key \"a\\nb\""},
+        {"number with a line break", changed([](json& s) { s["strength"] = "1\n2"; }),
+         "\"1\\n2\" is not a number"},
+        {"duplicate key with a line break", R"({"x\ny": 1, "x\ny": 2})",
+         "the key \"x\\ny\" appears twice"},
+        {"very long unknown key", changed([](json& s) { s[std::string(5000, 'k')] = 1; }),
+         "kkk...\""},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(parseScene(c.text, error).has_value()) << c.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line";
+        EXPECT_LT(error.size(), 300u) << c.name << ": short";
     }
 }
 
