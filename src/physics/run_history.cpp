@@ -120,6 +120,37 @@ void RunHistory::seek(long long frame) {
     replayTo(target);
 }
 
+void RunHistory::seekDrawn(long long frame, FrameDrawer& drawer) {
+    if (last_ < 1) {
+        return;
+    }
+    const long long target = std::clamp(frame, 1LL, last_);
+    seek(target - 1);
+    run_.runFrame(&drawer);
+    ++frame_;
+    if (frame_ % keyframeSpacing == 0 && keyframeDue(frame_)) {
+        keepKeyframe();
+    }
+    applyLoggedAt(frame_);
+}
+
+bool RunHistory::takeBack(std::size_t keptActions) {
+    if (keptActions > log_.size() || frame_ != last_ ||
+        std::any_of(log_.begin() + static_cast<std::ptrdiff_t>(keptActions), log_.end(),
+                    [this](const LoggedAction& entry) { return entry.frame != frame_; })) {
+        return false;
+    }
+    log_.erase(log_.begin() + static_cast<std::ptrdiff_t>(keptActions), log_.end());
+    // The run is made again up to the present frame, without the actions taken back.
+    const long long target = frame_;
+    const long long from = keyframeFor(target);
+    run_.putBack(keyframes_.at(from));
+    frame_ = from;
+    applyLoggedAt(from);
+    replayTo(target);
+    return true;
+}
+
 long long RunHistory::keyframeFor(long long target) const {
     auto it = keyframes_.upper_bound(target);
     while (true) {

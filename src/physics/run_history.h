@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct LoggedAction {
@@ -75,6 +76,15 @@ class RunHistory {
     // within the history (paused, behind the last frame) is seek(frame() + 1), which runs one
     // frame on from the present; runFrame() and frameRan() there would start a branch.
     void seek(long long frame);
+    // As seek(), with frame `frame` itself run and drawn by `drawer` (a frame's picture is
+    // drawn while it runs), so that a view shows it: clamped to 1..lastFrame(), since frame 0
+    // has no picture. Nothing when there is no frame yet.
+    void seekDrawn(long long frame, FrameDrawer& drawer);
+
+    // Takes back the actions logged since the log held `keptActions` entries, putting the run
+    // back exactly as it was before them (an undo). Only actions of the present frame, with
+    // nothing after it, can be taken back; otherwise false, and nothing changes.
+    bool takeBack(std::size_t keptActions);
 
     // Drops the log and the keyframes after `frame` (putting the run there first), and returns
     // them.
@@ -88,6 +98,9 @@ class RunHistory {
     // displaced branch becomes the dropped future, so a second undo redoes.
     bool canUndoBranch() const { return droppedFuture_.has_value(); }
     bool undoBranch();
+    // The dropped future, handed over to whoever undoes the branch (a step on an undo stack);
+    // restore() puts it back.
+    std::optional<Branch> takeDroppedFuture() { return std::exchange(droppedFuture_, {}); }
 
     const Run& run() const { return run_; }
     const Run::Snapshot& start() const { return keyframes_.at(0); }

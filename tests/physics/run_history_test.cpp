@@ -153,6 +153,51 @@ TEST(RunHistory, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoPutsTheFutureBa
     expectRunIs(run, branchStart);
 }
 
+// Keeps the spheres of the frames it is given to draw.
+class SpheresSeen : public FrameDrawer {
+  public:
+    void drawBackground(const FrameScene&) override {}
+    void drawSpheres(const FrameScene& scene) override { spheres.push_back(scene.spheres); }
+    std::vector<std::vector<QVSphere>> spheres;
+};
+
+TEST(RunHistory, TheLastActionsAreTakenBackExactlyAndAFrameIsSoughtWithItsPicture) {
+    ::Run run;
+    RunHistory history(run);
+    runLive(run, history, 512, {});
+    const ::Run::Snapshot before = run.snapshot();
+    const std::size_t logged = history.log().size();
+    const float at[3] = {1, 2, 3};
+    const float still[3] = {0, 0, 0};
+    ASSERT_TRUE(history.record(InsertSphere{2, QVSphere(at, still, -3)}));
+    ASSERT_TRUE(history.record(SphereCount{200}));
+    ASSERT_TRUE(history.record(Orbit{10, 10, 50}));
+    ASSERT_TRUE(history.takeBack(logged));
+    EXPECT_EQ(history.log().size(), logged);
+    expectRunIs(run, before);
+    // Once a frame has run on, or behind the last frame, there is nothing to take back.
+    ASSERT_TRUE(history.record(Strength{3}));
+    run.runFrame();
+    history.frameRan();
+    EXPECT_FALSE(history.takeBack(logged));
+    history.seek(300);
+    EXPECT_FALSE(history.takeBack(history.log().size() - 1));
+
+    // The picture of a frame sought is the one the uninterrupted run drew.
+    ::Run straight;
+    RunHistory straightHistory(straight);
+    runLive(straight, straightHistory, 299, {});
+    SpheresSeen drawn;
+    straight.runFrame(&drawn);
+    SpheresSeen sought;
+    history.seekDrawn(300, sought);
+    EXPECT_EQ(history.frame(), 300);
+    ASSERT_EQ(sought.spheres.size(), 1u) << "one frame drawn, the one sought";
+    EXPECT_TRUE(sought.spheres[0] == drawn.spheres[0]);
+    history.seekDrawn(0, sought);
+    EXPECT_EQ(history.frame(), 1) << "frame 0 has no picture";
+}
+
 TEST(RunHistory, AnOpenedLogIsReplayedAndKeepsItsKeyframesOnTheWay) {
     ::Run live;
     RunHistory history(live);
