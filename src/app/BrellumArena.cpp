@@ -34,6 +34,7 @@ BrellumArena::BrellumArena(QWidget* parent, const QString& resourceFolder)
     }
     initGL();
     run_ = std::make_unique<Run>();
+    history_ = std::make_unique<RunHistory>(*run_);
 }
 
 BrellumArena::~BrellumArena() {
@@ -148,7 +149,12 @@ void BrellumArena::renderFrame() {
 void BrellumArena::renderFrame(PhaseClock& clock) {
     surface_->makeCurrent();
     surface_->followViewport();
+    const bool behind = history_->frame() < history_->lastFrame();
     frame_->runFrame(*run_, timing_, clock);
+    history_->frameRan();
+    if (behind) {
+        keepDroppedFuture(tr("Play from Frame %1").arg(history_->frame() - 1));
+    }
     if (recordingEnergy_) {
         const RunEnergies energies = energiesOf(run_->sim.sphereArray, run_->sim.fieldAdjuster);
         energy_.record(run_->sim.frame, energies.kinetic, energies.potential);
@@ -186,8 +192,9 @@ QImage BrellumArena::grabPicture() {
 void BrellumArena::setTrails(bool on) {
     if (run_ != nullptr && on != run_->trailsOn()) {
         // Undone, trails switched back on start afresh, as switching them on always does.
-        perform({on ? tr("Trails On") : tr("Trails Off"), [on](Run& run) { run.setTrails(on); },
-                 [on](Run& run) { run.setTrails(!on); }});
+        perform({on ? tr("Trails On") : tr("Trails Off"),
+                 {run_actions::TrailsOn{on}},
+                 [on](const Run&) { return RunActions{run_actions::TrailsOn{!on}}; }});
     }
 }
 
@@ -221,8 +228,8 @@ void BrellumArena::setTrailLength(int positions) {
         return;
     }
     const int before = run_->trails().length();
-    perform({tr("Trail Length"), [positions](Run& run) { run.setTrailLength(positions); },
-             [before](Run& run) { run.setTrailLength(before); }, takeGesture()});
+    performSetting(tr("Trail Length"), run_actions::TrailLength{positions},
+                   run_actions::TrailLength{before}, takeGesture());
 }
 
 void BrellumArena::setRecordingEnergy(bool on) {
@@ -246,11 +253,9 @@ int BrellumArena::takeGesture() {
     return gesture;
 }
 
-template <class Value>
-void BrellumArena::performSetting(const QString& text, Value before, Value after,
-                                  void (Simulation::*set)(Value), int gesture) {
-    perform({text, [=](Run& run) { (run.sim.*set)(after); },
-             [=](Run& run) { (run.sim.*set)(before); }, gesture});
+void BrellumArena::performSetting(const QString& text, RunAction after, RunAction before,
+                                  int gesture) {
+    perform({text, {after}, [before](const Run&) { return RunActions{before}; }, gesture});
 }
 
 void BrellumArena::perform(RunEdit edit) {
@@ -259,39 +264,161 @@ void BrellumArena::perform(RunEdit edit) {
     }
     if (undoStack_ != nullptr) {
         undoStack_->push(new RunCommand(this, std::move(edit)));
-        RunCommand::forgetOldSnapshots(*undoStack_);
+        RunCommand::forgetStaleBranches(*undoStack_, *history_);
+    } else if (edit.newStart) {
+        startAfresh(edit.newStart);
     } else {
-        applyToRun(edit.forward);
+        recordOutsideUndo(edit.forward);
     }
 }
 
-void BrellumArena::applyToRun(const RunChange& change) {
-    const int picked = selectedSphere();
-    whileOpen(change);
-    if (selectedSphere() != picked) {
+void BrellumArena::announceChange(int pickedBefore) {
+    ++changes_;
+    emit runChangedByUser();
+    if (selectedSphere() != pickedBefore) {
         emit selectionChanged(selectedSphere());
     }
     emit valuesChanged();
 }
 
+void BrellumArena::record(const RunActions& actions) {
+    if (run_ == nullptr) {
+        return;
+    }
+    const int picked = selectedSphere();
+    const long long last = history_->lastFrame();
+    for (const RunAction& action : actions) {
+        history_->record(action);
+    }
+    announceChange(picked);
+    if (history_->lastFrame() != last) {
+        emit historyChanged();
+    }
+}
+
+void BrellumArena::recordOutsideUndo(const RunActions& actions) {
+    if (run_ == nullptr) {
+        return;
+    }
+    const bool behind = history_->frame() < history_->lastFrame();
+    record(actions);
+    if (behind) {
+        keepDroppedFuture(tr("New Branch at Frame %1").arg(history_->frame()));
+    }
+}
+
+void BrellumArena::keepDroppedFuture(const QString& text) {
+    std::optional<RunHistory::Branch> future = history_->takeDroppedFuture();
+    emit historyChanged();
+    if (future && undoStack_ != nullptr) {
+        undoStack_->push(new RunCommand(this, text, std::move(*future)));
+        RunCommand::forgetStaleBranches(*undoStack_, *history_);
+    }
+}
+
+bool BrellumArena::takeBack(std::size_t keptActions) {
+    if (run_ == nullptr) {
+        return false;
+    }
+    const int picked = selectedSphere();
+    if (!history_->takeBack(keptActions)) {
+        return false;
+    }
+    announceChange(picked);
+    return true;
+}
+
+std::optional<RunHistory::Branch> BrellumArena::restoreBranch(RunHistory::Branch branch) {
+    if (run_ == nullptr || !history_->fits(branch)) {
+        return std::nullopt;
+    }
+    setPaused(true); // played on, the restored future would be dropped again at once
+    const int picked = selectedSphere();
+    std::optional<RunHistory::Branch> displaced = history_->restore(std::move(branch));
+    announceChange(picked);
+    emit historyChanged();
+    showPresentFrame();
+    return displaced;
+}
+
+std::unique_ptr<RunHistory> BrellumArena::startAfresh(const std::function<void(Run&)>& newStart) {
+    if (run_ == nullptr) {
+        return nullptr;
+    }
+    const int picked = selectedSphere();
+    newStart(*run_);
+    std::unique_ptr<RunHistory> ended = std::move(history_);
+    history_ = std::make_unique<RunHistory>(*run_);
+    announceChange(picked);
+    emit historyChanged();
+    return ended;
+}
+
+void BrellumArena::swapWholeRun(Run::Snapshot& otherRun,
+                                std::unique_ptr<RunHistory>& otherHistory) {
+    if (run_ == nullptr || otherHistory == nullptr) {
+        return;
+    }
+    const int picked = selectedSphere();
+    Run::Snapshot present = run_->snapshot();
+    run_->putBack(otherRun);
+    otherRun = std::move(present);
+    std::swap(history_, otherHistory);
+    announceChange(picked);
+    emit historyChanged();
+    showPresentFrame();
+}
+
+void BrellumArena::showPresentFrame() {
+    if (!paused_ || history_->frame() < 1 || !surface_->isShowing()) {
+        return;
+    }
+    surface_->makeCurrent();
+    surface_->followViewport();
+    history_->seekDrawn(history_->frame(), *frame_);
+    surface_->present();
+}
+
+void BrellumArena::seekFrame(long long frame) {
+    if (run_ == nullptr || history_->lastFrame() < 1) {
+        return;
+    }
+    setPaused(true);
+    const int picked = selectedSphere();
+    surface_->makeCurrent();
+    surface_->followViewport();
+    history_->seekDrawn(frame, *frame_);
+    if (surface_->isShowing()) {
+        surface_->present();
+    }
+    announceChange(picked);
+    emit historyChanged();
+}
+
+void BrellumArena::stepBack() {
+    if (history_ != nullptr && history_->frame() > 1) {
+        seekFrame(history_->frame() - 1);
+    }
+}
+
 void BrellumArena::arrowLength(const ControlValue& sender) {
     if (run_ != nullptr) {
-        performSetting(tr("Arrow Length"), run_->sim.arrowLengthener, sender.floatValue,
-                       &Simulation::arrowLength, takeGesture());
+        performSetting(tr("Arrow Length"), run_actions::ArrowLength{sender.floatValue},
+                       run_actions::ArrowLength{run_->sim.arrowLengthener}, takeGesture());
     }
 }
 
 void BrellumArena::fieldAdjust(const ControlValue& sender) {
     if (run_ != nullptr) {
-        performSetting(tr("Interaction Strength"), run_->sim.fieldAdjuster, sender.floatValue,
-                       &Simulation::fieldAdjust, takeGesture());
+        performSetting(tr("Interaction Strength"), run_actions::Strength{sender.floatValue},
+                       run_actions::Strength{run_->sim.fieldAdjuster}, takeGesture());
     }
 }
 
 void BrellumArena::radiusAdjust(const ControlValue& sender) {
     if (run_ != nullptr) {
-        performSetting(tr("Sphere Radius"), run_->sim.sphereRadius, sender.floatValue,
-                       &Simulation::radiusAdjust, takeGesture());
+        performSetting(tr("Sphere Radius"), run_actions::Radius{sender.floatValue},
+                       run_actions::Radius{run_->sim.sphereRadius}, takeGesture());
     }
 }
 
@@ -305,17 +432,19 @@ void BrellumArena::numberAdjust(const ControlValue& sender) {
     const int after = std::clamp(sender.intValue, minSpheres, maxSpheres);
     const std::vector<QVSphere> removed(run_->sim.sphereArray.begin() + std::min(before, after),
                                         run_->sim.sphereArray.end());
-    perform({tr("Number of Spheres"), [after](Run& run) { run.numberAdjust(after); },
-             [before, after, removed](Run& run) {
+    perform({tr("Number of Spheres"),
+             {run_actions::SphereCount{after}},
+             [before, after, removed](const Run& run) {
                  if (after >= before) {
-                     run.numberAdjust(before);
-                     return;
+                     return RunActions{run_actions::SphereCount{before}};
                  }
+                 RunActions back;
+                 const int count = run.sim.numberOfSpheres;
                  for (std::size_t k = 0; k < removed.size(); ++k) {
-                     run.insertSphere(
-                         std::min(after + static_cast<int>(k), run.sim.numberOfSpheres),
-                         removed[k]);
+                     const int index = std::min(after, count) + static_cast<int>(k);
+                     back.push_back(run_actions::InsertSphere{index, removed[k]});
                  }
+                 return back;
              },
              takeGesture()});
 }
@@ -325,16 +454,17 @@ void BrellumArena::toggleCameraFollow(const ControlValue& sender) {
         return;
     }
     takeGesture();
-    const int state = sender.state;
-    const Simulation& sim = run_->sim;
-    const bool chasing = sim.chaseSphere;
-    const int followed = sim.sphereToFollow;
-    const float steps = sim.stepsToGo;
-    perform({tr("Chase Camera"), [state](Run& run) { run.sim.toggleCameraFollow(state); },
-             [=](Run& run) {
-                 run.sim.chaseSphere = chasing;
-                 run.sim.sphereToFollow = std::min(followed, run.sim.numberOfSpheres - 1);
-                 run.sim.stepsToGo = steps;
+    const bool chasing = run_->sim.chaseSphere;
+    const int followed = run_->sim.sphereToFollow;
+    // Undone, a chase goes back to the sphere it followed, or the camera home.
+    perform({tr("Chase Camera"),
+             {run_actions::Chase{sender.state}},
+             [chasing, followed](const Run& run) {
+                 if (!chasing) {
+                     return RunActions{run_actions::Chase{0}};
+                 }
+                 return RunActions{
+                     run_actions::ChaseSphere{std::min(followed, run.sim.numberOfSpheres - 1)}};
              }});
 }
 
@@ -344,8 +474,8 @@ void BrellumArena::toggleColorMapping(const ControlValue& sender) {
     }
     takeGesture();
     const int before = run_->sim.colorMapping ? 1 : 0;
-    performSetting(tr("Planet Textures"), before, sender.state, &Simulation::toggleColorMapping,
-                   -1);
+    performSetting(tr("Planet Textures"), run_actions::PlanetTextures{sender.state},
+                   run_actions::PlanetTextures{before}, -1);
 }
 
 void BrellumArena::resetMomenta(const ControlValue&) {
@@ -357,31 +487,40 @@ void BrellumArena::resetMomenta(const ControlValue&) {
     for (const QVSphere& sphere : run_->sim.sphereArray) {
         momenta.push_back({sphere.px(), sphere.py(), sphere.pz()});
     }
-    perform({tr("Stop All Spheres"), [](Run& run) { run.sim.resetMomenta(); },
-             [momenta](Run& run) {
+    perform({tr("Stop All Spheres"), {run_actions::StopAll{}}, [momenta](const Run& run) {
+                 RunActions back;
                  const std::size_t count = std::min(momenta.size(), run.sim.sphereArray.size());
                  for (std::size_t k = 0; k < count; ++k) {
-                     run.sim.setSphereMomentum(static_cast<int>(k), momenta[k].data());
+                     back.push_back(run_actions::SphereMomentum{static_cast<int>(k), momenta[k]});
                  }
+                 return back;
              }});
 }
 
 void BrellumArena::resetHomeView() {
-    whileOpen([](Run& run) { run.orbit.reset(); });
+    recordOutsideUndo({orbitAction(CameraOrbit{})});
 }
 
 void BrellumArena::orbitView(double yawDegrees, double pitchDegrees) {
-    whileOpen([=](Run& run) { run.orbit.orbitBy(yawDegrees, pitchDegrees); });
+    if (run_ != nullptr) {
+        CameraOrbit orbit = run_->orbit;
+        orbit.orbitBy(yawDegrees, pitchDegrees);
+        recordOutsideUndo({orbitAction(orbit)});
+    }
 }
 
 void BrellumArena::zoomView(double steps) {
-    whileOpen([=](Run& run) { run.orbit.zoomBy(steps); });
+    if (run_ != nullptr) {
+        CameraOrbit orbit = run_->orbit;
+        orbit.zoomBy(steps);
+        recordOutsideUndo({orbitAction(orbit)});
+    }
 }
 
 void BrellumArena::setStepsPerFrame(int steps) {
     if (run_ != nullptr && steps != run_->sim.stepsPerFrame) {
-        performSetting(tr("Steps per Frame"), run_->sim.stepsPerFrame, steps,
-                       &Simulation::setStepsPerFrame, -1);
+        performSetting(tr("Steps per Frame"), run_actions::StepsPerFrame{steps},
+                       run_actions::StepsPerFrame{run_->sim.stepsPerFrame}, -1);
     }
 }
 
@@ -395,8 +534,9 @@ bool BrellumArena::addSphere(const float position[3], int charge) {
     }
     const std::array<float, 3> at{position[0], position[1], position[2]};
     const int index = run_->sim.numberOfSpheres;
-    perform({tr("Add Sphere"), [at, charge](Run& run) { run.addSphere(at.data(), charge); },
-             [index](Run& run) { run.deleteSphere(index); }});
+    perform({tr("Add Sphere"), {run_actions::AddSphere{at, charge}}, [index](const Run&) {
+                 return RunActions{run_actions::DeleteSphere{index}};
+             }});
     return true;
 }
 
@@ -406,8 +546,9 @@ bool BrellumArena::deleteSphere(int index) {
         return false;
     }
     const QVSphere gone = run_->sim.sphereArray[static_cast<std::size_t>(index)];
-    perform({tr("Delete Sphere"), [index](Run& run) { run.deleteSphere(index); },
-             [index, gone](Run& run) { run.insertSphere(index, gone); }});
+    perform({tr("Delete Sphere"), {run_actions::DeleteSphere{index}}, [index, gone](const Run&) {
+                 return RunActions{run_actions::InsertSphere{index, gone}};
+             }});
     return true;
 }
 
@@ -421,8 +562,12 @@ bool BrellumArena::moveSphere(int index, const float position[3], int gesture) {
     if (!run_->sim.isInsideBox(position)) {
         return false;
     }
-    perform({tr("Move Sphere"), [index, to](Run& run) { run.moveSphere(index, to.data()); },
-             [index, from](Run& run) { run.moveSphere(index, from.data()); }, gesture});
+    perform({tr("Move Sphere"),
+             {run_actions::MoveSphere{index, to}},
+             [index, from](const Run&) {
+                 return RunActions{run_actions::MoveSphere{index, from}};
+             },
+             gesture});
     return true;
 }
 
@@ -432,8 +577,11 @@ bool BrellumArena::setSphereCharge(int index, int charge) {
         return false;
     }
     const float before = run_->sim.sphereArray[static_cast<std::size_t>(index)].electricCharge();
-    perform({tr("Change Charge"), [index, charge](Run& run) { run.setSphereCharge(index, charge); },
-             [index, before](Run& run) { run.setSphereCharge(index, static_cast<int>(before)); }});
+    perform({tr("Change Charge"),
+             {run_actions::SphereCharge{index, charge}},
+             [index, before](const Run&) {
+                 return RunActions{run_actions::SphereCharge{index, static_cast<int>(before)}};
+             }});
     return true;
 }
 
@@ -449,21 +597,27 @@ bool BrellumArena::setSphereMomentum(int index, const float momentum[3]) {
         return false;
     }
     perform({tr("Change Momentum"),
-             [index, after](Run& run) { run.setSphereMomentum(index, after.data()); },
-             [index, before](Run& run) { run.setSphereMomentum(index, before.data()); }});
+             {run_actions::SphereMomentum{index, after}},
+             [index, before](const Run&) {
+                 return RunActions{run_actions::SphereMomentum{index, before}};
+             }});
     return true;
 }
 
 void BrellumArena::select(int sphereNumber) {
-    whileOpen([&](Run& run) {
-        if (run.select(sphereNumber)) {
-            emit selectionChanged(run.selected());
-        }
-    });
+    const int named =
+        sphereNumber >= 0 && run_ != nullptr && sphereNumber < run_->sim.numberOfSpheres
+            ? sphereNumber
+            : -1;
+    if (run_ != nullptr && named != run_->selected()) {
+        recordOutsideUndo({run_actions::Pick{named}});
+    }
 }
 
 void BrellumArena::chaseSelected() {
-    whileOpen([](Run& run) { run.sim.chaseSphereNumber(run.selected()); });
+    if (run_ != nullptr && run_->selected() >= 0) {
+        recordOutsideUndo({run_actions::ChaseSphere{run_->selected()}});
+    }
 }
 
 ViewCamera BrellumArena::viewCamera() const {
@@ -498,7 +652,12 @@ void BrellumArena::setPaused(bool paused) {
 }
 
 void BrellumArena::stepFrame() {
-    if (paused_) {
+    if (!paused_) {
+        return;
+    }
+    if (history_->frame() < history_->lastFrame()) {
+        seekFrame(history_->frame() + 1);
+    } else {
         drawRect();
     }
 }
@@ -508,11 +667,9 @@ void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit, co
         return;
     }
     // Undone, the run that was there comes back whole, as it was left.
-    perform({what.isEmpty() ? tr("Open Scene") : what,
-             [state, orbit](Run& run) { run.restore(state, orbit); },
-             {},
-             -1,
-             true});
+    perform({what.isEmpty() ? tr("Open Scene") : what, {}, {}, -1, [state, orbit](Run& run) {
+                 run.restore(state, orbit);
+             }});
     energy_.clear();
 }
 
@@ -521,6 +678,7 @@ void BrellumArena::windowWillClose() {
         renderTimer_->stop();
     }
     paused_ = false;
+    history_.reset();
     run_.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "picking.h"
 #include "run.h"
 #include "run_command.h"
+#include "run_history.h"
 #include "run_statistics.h"
 #include "simulation.h"
 #include "sphere_drawing.h"
@@ -20,7 +21,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class ArenaSurface;
 class QTimer;
@@ -65,10 +68,18 @@ class BrellumArena : public QWidget {
     unsigned long long framesRun() const { return timing_.frames; }
     GLuint textureName(int slot) const { return frame_->textureName(slot); }
     ArenaSurface* surface() const { return surface_; }
-    // Pausing stops the frame timer; a step runs exactly one frame, only while paused.
+    // Pausing stops the frame timer; a step runs exactly one frame, only while paused: the
+    // next frame of the history when the view shows an earlier one, else a new frame.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
     void stepFrame();
+    // One frame back in the history, paused.
+    void stepBack();
+
+    // The run's history since its start, Restart or Open; null once the window has closed.
+    RunHistory* history() { return history_.get(); }
+    // Pauses and shows frame `frame` of the history (1 to its last), exactly as it ran.
+    void seekFrame(long long frame);
 
     // Puts the arena into `state`, as if it had run to it: the next frame continues from there.
     // The camera's remembered viewing direction starts afresh, as in a new window.
@@ -81,8 +92,19 @@ class BrellumArena : public QWidget {
     QUndoStack* undoStack() const { return undoStack_; }
     // Makes a change of the user's: through the undo stack when there is one.
     void perform(RunEdit edit);
-    // Applies a change to the run now (the undo stack's commands do), as a change of the user's.
-    void applyToRun(const RunChange& change);
+    // What the undo stack's steps do to the run, each as a change of the user's.
+    // Records actions in the history (the run refuses those that do not fit).
+    void record(const RunActions& actions);
+    // Takes back the actions logged since the log held `keptActions` entries, exactly; false
+    // when they are not all of the present, last frame.
+    bool takeBack(std::size_t keptActions);
+    // Puts a dropped future back (pausing, so the view shows where it branched), returning
+    // the branch it displaced; nothing when the history has branched or begun anew since.
+    std::optional<RunHistory::Branch> restoreBranch(RunHistory::Branch branch);
+    // Puts the run in a new start and begins a new history, returning the one it ends.
+    std::unique_ptr<RunHistory> startAfresh(const std::function<void(Run&)>& newStart);
+    // Exchanges the run and its history with another pair kept aside.
+    void swapWholeRun(Run::Snapshot& otherRun, std::unique_ptr<RunHistory>& otherHistory);
     // Counts every frame and every change made to the run: a command that finds the count where
     // it left it knows that nothing else has happened since.
     unsigned long long changeCount() const { return changes_; }
@@ -190,6 +212,9 @@ class BrellumArena : public QWidget {
 
   signals:
     void pausedChanged(bool paused);
+    // The history's present or last frame changed other than by a frame run on at its end: a
+    // seek, a branch, a new history.
+    void historyChanged();
     // A frame has been drawn into the back buffer and not yet shown; its context is current.
     void frameRendered();
     void selectionChanged(int sphereNumber);
@@ -223,6 +248,16 @@ class BrellumArena : public QWidget {
     void renderFrame(PhaseClock& clock);
     // Draws the last frame's scene again into the back buffer; false when there is none.
     bool drawLastScene();
+    // Records actions that are no undo step (a pick, the view's orbit); made at an earlier
+    // frame, they start a branch, which is one.
+    void recordOutsideUndo(const RunActions& actions);
+    // An undo step for the branch just taken, with the future it dropped.
+    void keepDroppedFuture(const QString& text);
+    // Tells the window what changed after a change to the run.
+    void announceChange(int pickedBefore);
+    // The present frame drawn again from the history, when paused (the view shows a frame
+    // the run has jumped away from).
+    void showPresentFrame();
     // Runs an action of the user's on the run while the window is open; after it closed,
     // nothing.
     template <class Action> void whileOpen(Action action) {
@@ -232,10 +267,8 @@ class BrellumArena : public QWidget {
             emit runChangedByUser();
         }
     }
-    // A control's change: its value set, and set back to what it was.
-    template <class Value>
-    void performSetting(const QString& text, Value before, Value after,
-                        void (Simulation::*set)(Value), int gesture);
+    // A control's change: its action with the new value, and with the value before.
+    void performSetting(const QString& text, RunAction after, RunAction before, int gesture);
 
     QString resourceFolder_;
     QString startupError_;
@@ -248,6 +281,7 @@ class BrellumArena : public QWidget {
 
     std::unique_ptr<render::FrameRenderer> frame_;
     std::unique_ptr<Run> run_;
+    std::unique_ptr<RunHistory> history_;
     EnergyHistory energy_;
     bool recordingEnergy_ = false;
     bool paused_ = false;

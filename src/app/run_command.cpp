@@ -8,73 +8,99 @@ RunCommand::RunCommand(BrellumArena* arena, RunEdit edit) : arena_(arena), edit_
     setText(edit_.text);
 }
 
-bool RunCommand::untouchedSince(unsigned long long stamp) const {
-    return arena_->isPaused() && arena_->changeCount() == stamp;
+RunCommand::RunCommand(BrellumArena* arena, const QString& text, RunHistory::Branch dropped)
+    : arena_(arena), done_(true), branch_(std::move(dropped)) {
+    // Already made: the frame that branched has run. The stack's first redo finds it done.
+    edit_.text = text;
+    setText(text);
+    doneAt_ = arena_->changeCount();
+}
+
+void RunCommand::act(const RunActions& actions) {
+    RunHistory* history = arena_->history();
+    if (history == nullptr) {
+        return;
+    }
+    loggedBefore_ = history->log().size();
+    const bool behind = history->frame() < history->lastFrame();
+    arena_->record(actions);
+    if (behind) {
+        branch_ = history->takeDroppedFuture();
+    }
+}
+
+bool RunCommand::swapBranch() {
+    if (!branch_) {
+        return false;
+    }
+    std::optional<RunHistory::Branch> displaced = arena_->restoreBranch(std::move(*branch_));
+    branch_ = std::move(displaced);
+    return branch_.has_value();
+}
+
+void RunCommand::swapWholeRun() {
+    arena_->swapWholeRun(*otherRun_, otherHistory_);
 }
 
 void RunCommand::redo() {
-    Run* run = arena_->run();
-    if (run == nullptr) {
+    if (arena_->run() == nullptr) {
         return;
     }
-    const bool exact = done_ && after_ && untouchedSince(undoneAt_);
-    if (!done_ && (arena_->isPaused() || edit_.wholeRun)) {
-        before_ = run->snapshot();
-    }
-    if (exact) {
-        const Run::Snapshot after = *after_;
-        arena_->applyToRun([&after](Run& r) { r.putBack(after); });
-    } else {
-        arena_->applyToRun(edit_.forward);
-    }
-    if (arena_->isPaused()) {
-        after_ = run->snapshot();
+    if (edit_.newStart) {
+        if (!done_) {
+            otherRun_ = arena_->run()->snapshot();
+            otherHistory_ = arena_->startAfresh(edit_.newStart);
+        } else {
+            swapWholeRun();
+        }
+    } else if (!done_) {
+        act(edit_.forward);
+    } else if (doneAt_ == arena_->changeCount()) {
+        // A branch just made by playing on (pushed done): nothing to do.
+    } else if (!swapBranch()) {
+        act(edit_.forward);
     }
     done_ = true;
     doneAt_ = arena_->changeCount();
 }
 
 void RunCommand::undo() {
-    Run* run = arena_->run();
-    if (run == nullptr) {
+    if (arena_->run() == nullptr) {
         return;
     }
-    if (before_ && (edit_.wholeRun || untouchedSince(doneAt_))) {
-        const Run::Snapshot before = *before_;
-        arena_->applyToRun([&before](Run& r) { r.putBack(before); });
-    } else {
-        arena_->applyToRun(edit_.backward);
+    if (edit_.newStart) {
+        swapWholeRun();
+    } else if (swapBranch()) {
+        // The future the change dropped is back, and the run where the change was made.
+    } else if (arena_->isPaused() && arena_->changeCount() == doneAt_ &&
+               arena_->takeBack(loggedBefore_)) {
+        // Exactly as before the change.
+    } else if (edit_.backward) {
+        act(edit_.backward(*arena_->run()));
     }
-    undoneAt_ = arena_->changeCount();
+    doneAt_ = 0;
 }
 
 bool RunCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const RunCommand*>(other);
-    if (next->edit_.gesture != edit_.gesture || next->edit_.text != edit_.text) {
+    if (next->edit_.gesture != edit_.gesture || next->edit_.text != edit_.text || next->branch_) {
         return false;
     }
     // One step from where the first began to where the last left the run.
     edit_.forward = next->edit_.forward;
-    after_ = next->after_;
     doneAt_ = next->doneAt_;
     return true;
 }
 
-void RunCommand::forgetSnapshots() {
-    if (!edit_.wholeRun) {
-        before_.reset();
-        after_.reset();
-    }
-}
-
-void RunCommand::forgetOldSnapshots(const QUndoStack& stack) {
-    const auto forget = [](const QUndoCommand* command) {
-        // The stack hands out its commands as const; a step's snapshots are its own cache.
-        if (auto* step = dynamic_cast<RunCommand*>(const_cast<QUndoCommand*>(command))) {
-            step->forgetSnapshots();
+void RunCommand::forgetStaleBranches(const QUndoStack& stack, const RunHistory& history) {
+    const auto forget = [&history](const QUndoCommand* command) {
+        // The stack hands out its commands as const; a step's branch is its own to drop.
+        auto* step = dynamic_cast<RunCommand*>(const_cast<QUndoCommand*>(command));
+        if (step != nullptr && step->branch_ && !history.fits(*step->branch_)) {
+            step->branch_.reset();
         }
     };
-    for (int k = stack.count() - exactSteps - 1; k >= 0; --k) {
+    for (int k = 0; k < stack.count(); ++k) {
         const QUndoCommand* command = stack.command(k);
         forget(command);
         for (int child = 0; child < command->childCount(); ++child) {

@@ -1,38 +1,47 @@
 #pragma once
 // One change of the user's to the run, on Qt's undo stack: a control moved, a sphere placed,
-// moved, changed or deleted, a scene opened, a restart.
+// moved, changed or deleted, a scene opened, a restart, a branch of the run's history.
 //
-// While paused, with nothing else done to the run since, Undo puts the run back exactly as it
-// was before the change and Redo exactly as after it (whole snapshots of the run). Otherwise,
-// when frames have run or other changes were made since, Undo reverts only the change's own
-// part on the run as it now is (a value set back, a sphere put back at its index with its state
-// at deletion), and Redo makes the change again.
+// A change is a list of the run's actions, logged in the run's history like every other. While
+// paused, with nothing else done to the run since, Undo takes the actions back, which makes the
+// run exactly as it was before them; otherwise (frames have run or other changes were made
+// since) Undo makes the change's own part undone as the run now is (a value set back, a sphere
+// put back at its index with its state at deletion). A change made at an earlier frame starts a
+// new branch: its Undo puts the future it dropped back, and Redo the branch again.
 #include "run.h"
+#include "run_action.h"
+#include "run_history.h"
 
 #include <QString>
 #include <QUndoCommand>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class BrellumArena;
 
-using RunChange = std::function<void(Run&)>;
+using RunActions = std::vector<RunAction>;
 
 struct RunEdit {
     QString text;       // what Undo and Redo name
-    RunChange forward;  // the change
-    RunChange backward; // its own part undone, on the run as it is then
+    RunActions forward; // the change
+    // Its own part undone, on the run as it is then.
+    std::function<RunActions(const Run&)> backward = {};
     // Changes with the same key one after another are one step: a slider's drag, a sphere's.
     int gesture = -1;
-    // The whole run is the change's part (opening a scene, restarting): its undo always puts
-    // the run back as it was.
-    bool wholeRun = false;
+    // A change of the whole run (opening a scene, restarting) puts the run in a new start and
+    // begins a new history instead; its Undo brings the run before it back, history and all,
+    // and its Redo the new one, as each was left.
+    std::function<void(Run&)> newStart = {};
 };
 
 class RunCommand : public QUndoCommand {
   public:
     RunCommand(BrellumArena* arena, RunEdit edit);
+    // A branch taken by playing on from an earlier frame: the future it dropped.
+    RunCommand(BrellumArena* arena, const QString& text, RunHistory::Branch dropped);
 
     void redo() override;
     void undo() override;
@@ -40,25 +49,24 @@ class RunCommand : public QUndoCommand {
     bool mergeWith(const QUndoCommand* other) override;
 
     static constexpr int mergeableId = 1;
-    // Steps this far back or more keep no snapshots: their undo and redo are by their own
-    // part. A paused step's two snapshots are megabytes with long trails at 300 spheres.
-    static constexpr int exactSteps = 10;
-    // Lets go of the snapshots of a step that is no longer among the last exactSteps (a whole
-    // run's change keeps its own: it has no other undo).
-    void forgetSnapshots();
-    // forgetSnapshots for every step of `stack` (and within its macros) before the last
-    // exactSteps.
-    static void forgetOldSnapshots(const class QUndoStack& stack);
+    // Lets go of the branches of `stack`'s steps that the history can no longer put back (it
+    // has branched or begun anew since): each holds keyframes, megabytes at 300 spheres.
+    static void forgetStaleBranches(const class QUndoStack& stack, const RunHistory& history);
 
   private:
-    // Whether the run is exactly as this command last left it, and paused.
-    bool untouchedSince(unsigned long long stamp) const;
+    // Records actions, keeping the future they dropped when made at an earlier frame.
+    void act(const RunActions& actions);
+    // Puts the kept branch back, keeping the one it displaces; false when it no longer fits.
+    bool swapBranch();
+    void swapWholeRun();
 
     BrellumArena* arena_;
     RunEdit edit_;
-    std::optional<Run::Snapshot> before_;
-    std::optional<Run::Snapshot> after_;
-    unsigned long long doneAt_ = 0;   // the arena's change count after the change was made
-    unsigned long long undoneAt_ = 0; // ... and after it was undone
     bool done_ = false;
+    std::size_t loggedBefore_ = 0;  // the log's length before the change
+    unsigned long long doneAt_ = 0; // the arena's change count after the change was made
+    std::optional<RunHistory::Branch> branch_;
+    // A whole run's change: the run on the other side of it, and its history.
+    std::optional<Run::Snapshot> otherRun_;
+    std::unique_ptr<RunHistory> otherHistory_;
 };

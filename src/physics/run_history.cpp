@@ -216,7 +216,7 @@ RunHistory::Branch RunHistory::branchAt(long long frame) {
 }
 
 std::optional<RunHistory::Branch> RunHistory::restore(Branch branch) {
-    if (branch.serial != serial_ || branch.keptActions > log_.size()) {
+    if (!fits(branch)) {
         return std::nullopt;
     }
     Branch displaced = cutAfter(branch.frame, branch.keptActions);

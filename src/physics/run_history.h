@@ -94,6 +94,11 @@ class RunHistory {
     // or begun anew since `branch` was dropped.
     std::optional<Branch> restore(Branch branch);
 
+    // Whether `branch` can be put back: the history has not branched or begun anew since.
+    bool fits(const Branch& branch) const {
+        return branch.serial == serial_ && branch.keptActions <= log_.size();
+    }
+
     // The future the last branch taken by record() or frameRan() dropped, and its undo: the
     // displaced branch becomes the dropped future, so a second undo redoes.
     bool canUndoBranch() const { return droppedFuture_.has_value(); }
