@@ -11,6 +11,7 @@
 #include "resource_folder.h"
 #include "scene_commands.h"
 #include "sphere_editing.h"
+#include "timeline.h"
 #include "translations.h"
 #include "video_recording.h"
 #include "window_commands.h"
@@ -120,6 +121,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
         new SphereEditing(mainWindow, arena);
         new FieldPanel(mainWindow, arena);
         new PlotsPanel(mainWindow, arena);
+        new Timeline(window, arena);
     }
     fitControlsWidth(window);
     return window;
