@@ -266,7 +266,7 @@ void BrellumArena::perform(RunEdit edit) {
         undoStack_->push(new RunCommand(this, std::move(edit)));
         RunCommand::forgetStaleBranches(*undoStack_, *history_);
     } else if (edit.newStart) {
-        startAfresh(edit.newStart);
+        startAfresh(edit);
     } else {
         recordOutsideUndo(edit.forward);
     }
@@ -341,14 +341,17 @@ std::optional<RunHistory::Branch> BrellumArena::restoreBranch(RunHistory::Branch
     return displaced;
 }
 
-std::unique_ptr<RunHistory> BrellumArena::startAfresh(const std::function<void(Run&)>& newStart) {
+std::unique_ptr<RunHistory> BrellumArena::startAfresh(const RunEdit& edit) {
     if (run_ == nullptr) {
         return nullptr;
     }
     const int picked = selectedSphere();
-    newStart(*run_);
+    edit.newStart(*run_);
     std::unique_ptr<RunHistory> ended = std::move(history_);
     history_ = std::make_unique<RunHistory>(*run_);
+    if (!edit.startLog.empty() || edit.startLastFrame > 0) {
+        history_->beginWithLog(edit.startLog, edit.startLastFrame);
+    }
     announceChange(picked);
     emit historyChanged();
     return ended;
@@ -671,6 +674,20 @@ void BrellumArena::restore(const Simulation& state, const CameraOrbit& orbit, co
                  run.restore(state, orbit);
              }});
     energy_.clear();
+}
+
+void BrellumArena::openRun(const RunRecording& recording) {
+    if (run_ == nullptr) {
+        return;
+    }
+    RunEdit edit{tr("Open Run"), {}, {}, -1, [recording](Run& run) { startRun(run, recording); }};
+    edit.startLog = recording.actions;
+    edit.startLastFrame = recording.lastFrame;
+    perform(std::move(edit));
+    energy_.clear();
+    if (history_->lastFrame() >= 1) {
+        seekFrame(1);
+    }
 }
 
 void BrellumArena::windowWillClose() {

@@ -10,6 +10,7 @@
 #include "picking.h"
 #include "run.h"
 #include "run_command.h"
+#include "run_file.h"
 #include "run_history.h"
 #include "run_statistics.h"
 #include "simulation.h"
@@ -85,6 +86,9 @@ class BrellumArena : public QWidget {
     // The camera's remembered viewing direction starts afresh, as in a new window.
     // `what` names it for Undo ("Open Scene" when empty); Undo puts the run before it back.
     void restore(const Simulation& state, const CameraOrbit& orbit, const QString& what = {});
+    // Puts a saved run in place, as restore() does: at its start, with its log to go through on
+    // the timeline, shown at its first frame. One undo step, "Open Run".
+    void openRun(const RunRecording& recording);
 
     // The stack that the user's changes to the run go on, so that each can be undone; with
     // none, changes are simply made.
@@ -101,8 +105,9 @@ class BrellumArena : public QWidget {
     // Puts a dropped future back (pausing, so the view shows where it branched), returning
     // the branch it displaced; nothing when the history has branched or begun anew since.
     std::optional<RunHistory::Branch> restoreBranch(RunHistory::Branch branch);
-    // Puts the run in a new start and begins a new history, returning the one it ends.
-    std::unique_ptr<RunHistory> startAfresh(const std::function<void(Run&)>& newStart);
+    // Puts the run in the edit's new start and begins a new history (with the edit's log, if
+    // any), returning the one it ends.
+    std::unique_ptr<RunHistory> startAfresh(const RunEdit& edit);
     // Exchanges the run and its history with another pair kept aside.
     void swapWholeRun(Run::Snapshot& otherRun, std::unique_ptr<RunHistory>& otherHistory);
     // Counts every frame and every change made to the run: a command that finds the count where

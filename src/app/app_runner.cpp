@@ -9,6 +9,7 @@
 #include "gl_headers.h"
 #include "plots_panel.h"
 #include "resource_folder.h"
+#include "run_file_commands.h"
 #include "scene_commands.h"
 #include "sphere_editing.h"
 #include "timeline.h"
@@ -116,6 +117,7 @@ QWidget* loadBrellumWindow(const QString& resourceFolder, QString& error) {
     new WindowCommands(window, arena);
     auto* scenes = new SceneCommands(window, arena);
     new CrashRecovery(window, arena, scenes);
+    new RunFileCommands(window, arena, scenes);
     new VideoRecording(window, arena);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         new SphereEditing(mainWindow, arena);

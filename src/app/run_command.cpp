@@ -49,7 +49,7 @@ void RunCommand::redo() {
     if (edit_.newStart) {
         if (!done_) {
             otherRun_ = arena_->run()->snapshot();
-            otherHistory_ = arena_->startAfresh(edit_.newStart);
+            otherHistory_ = arena_->startAfresh(edit_);
         } else {
             swapWholeRun();
         }

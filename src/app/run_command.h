@@ -35,6 +35,9 @@ struct RunEdit {
     // begins a new history instead; its Undo brings the run before it back, history and all,
     // and its Redo the new one, as each was left.
     std::function<void(Run&)> newStart = {};
+    // With a new start: a log already made (a run file opened) and its last frame.
+    std::vector<LoggedAction> startLog = {};
+    long long startLastFrame = 0;
 };
 
 class RunCommand : public QUndoCommand {

@@ -4,6 +4,7 @@
 #include "arena_surface.h"
 #include "control_panel.h"
 #include "example_scenes.h"
+#include "run_file.h"
 #include "saved_file.h"
 #include "scene.h"
 #include "window_layout.h"
@@ -85,7 +86,19 @@ QString SceneCommands::openScene(const QString& path) {
     if (arena_->simulation() == nullptr) {
         return tr("The window is closed.");
     }
+    // A run file opens too: its start, with everything done in it on the timeline.
     std::string error;
+    const std::optional<RunRecording> run = readRunFile(path.toStdString(), error);
+    if (run) {
+        adoptRun(*run);
+        remember(path);
+        showSceneName(path);
+        return {};
+    }
+    if (!refusedAsNotARun(error)) {
+        return tr("Cannot open the run %1").arg(QString::fromStdString(error));
+    }
+    error.clear();
     const std::optional<Scene> scene = readSceneFile(path.toStdString(), error);
     if (!scene) {
         return tr("Cannot open the scene %1").arg(QString::fromStdString(error));
@@ -100,6 +113,12 @@ void SceneCommands::adoptScene(const Scene& scene) {
     arena_->restore(scene.simulation, orbitOf(scene.view));
     showSimulationValues(window_, scene.simulation);
     showSceneNotes(QString::fromStdString(scene.title), QString::fromStdString(scene.notes));
+}
+
+void SceneCommands::adoptRun(const RunRecording& recording) {
+    arena_->openRun(recording);
+    showSceneNotes(QString::fromStdString(recording.start.title),
+                   QString::fromStdString(recording.start.notes));
 }
 
 void SceneCommands::showSceneNotes(const QString& title, const QString& notes) {
@@ -220,9 +239,9 @@ void SceneCommands::openSceneOrSayWhy(const QString& path) {
 
 void SceneCommands::openSceneFromDialog() {
     // The dialog is modal; the frame timer keeps running underneath it.
-    const QString path = QFileDialog::getOpenFileName(window_, tr("Open Scene"),
-                                                      lastFolder(QStringLiteral("scenes")),
-                                                      tr("Brellum scenes (*.json);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        window_, tr("Open Scene"), lastFolder(QStringLiteral("scenes")),
+        tr("Brellum scenes and runs (*.json);;All files (*)"));
     if (!path.isEmpty()) {
         openSceneOrSayWhy(path);
     }

@@ -1,13 +1,14 @@
 #pragma once
-// The window's scene commands: open a saved scene (from a dialog, the recent list, a file
-// dropped on the window, or the command line), save the running one, and restart from the
-// fresh start. Opening or restarting moves the controls to the new values without sending
+// The window's scene commands: open a saved scene or run (from a dialog, the recent list, a
+// file dropped on the window, or the command line), save the running scene, and restart from
+// the fresh start. Opening or restarting moves the controls to the new values without sending
 // their actions, and a scene that cannot be used leaves the running one untouched.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class BrellumArena;
+struct RunRecording;
 struct Scene;
 class QDockWidget;
 class QLabel;
@@ -26,6 +27,8 @@ class SceneCommands : public QObject {
     void restart();
     // Puts `scene` in place of the running one, the controls moved to its values.
     void adoptScene(const Scene& scene);
+    // Puts a saved run in place of the running one, at its first frame, its timeline filled.
+    void adoptRun(const RunRecording& recording);
 
     // The scene's own title and notes: shown in the "About This Scene" dock when it opens, and
     // written again when it is saved. Empty after a restart.

@@ -3,6 +3,8 @@
 // playing from an earlier frame branches, and Undo brings the dropped future back.
 #include "app_runner.h"
 #include "arena_fixture.h"
+#include "run_file_commands.h"
+#include "scene.h"
 #include "scene_commands.h"
 #include "sphere_editing.h"
 #include "timeline.h"
@@ -13,15 +15,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -167,6 +173,74 @@ TEST_F(TimelineTest, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoBringsTheFu
     EXPECT_EQ(slider_->maximum(), 120);
     slider_->setValue(20);
     expectRunAt(20);
+}
+
+// A run played in the window, with edits, control changes, trails, a pick and an orbit: saved,
+// it opens again with the same timeline, brellum-sim replays it to the same last frame, and a
+// stretch of it is exported as the same frames.
+TEST_F(TimelineTest, ASavedRunOpensAgainReplaysInBrellumSimAndExportsItsFrames) {
+    const float corner[3] = {-30, 25, 10};
+    framesKept(30, 10);
+    arena_->moveSphere(1, corner);
+    find<QSlider>("fieldStrengthSlider")->setValue(250);
+    find<QCheckBox>("trailsCheckBox")->click();
+    arena_->select(4);
+    arena_->orbitView(-20, 15);
+    keepNow();
+    framesKept(270, 30);
+    keepNow();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.json"));
+    auto* runs = window_->findChild<RunFileCommands*>();
+    ASSERT_NE(runs, nullptr);
+    ASSERT_EQ(runs->saveRun(path), QString());
+
+    // brellum-sim replays it to its last frame.
+    const QString replayed = folder.filePath(QStringLiteral("replayed.json"));
+    QProcess sim;
+    sim.start(QStringLiteral(BRELLUM_SIM_PATH),
+              {QStringLiteral("--load"), path, QStringLiteral("--save"), replayed});
+    ASSERT_TRUE(sim.waitForFinished(60000));
+    ASSERT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
+    std::string error;
+    const std::optional<Scene> last = readSceneFile(replayed.toStdString(), error);
+    ASSERT_TRUE(last) << error;
+    expectSameState(last->simulation, kept_.at(300).sim);
+
+    // Frames 100 to 300, every 50th, as extended XYZ: the last block is the last frame.
+    const QString xyz = folder.filePath(QStringLiteral("run.xyz"));
+    ASSERT_EQ(runs->exportTrajectory(xyz, 100, 300, 50), QString());
+    EXPECT_EQ(history().frame(), 300) << "the view stays where it was";
+    std::ifstream file(xyz.toStdString());
+    std::vector<std::string> lastBlock;
+    int blocks = 0;
+    for (std::string count; std::getline(file, count);) {
+        ++blocks;
+        lastBlock.assign(1, count);
+        const int spheres = std::stoi(count);
+        for (int line = 0; line <= spheres && std::getline(file, count); ++line) {
+            lastBlock.push_back(count);
+        }
+    }
+    EXPECT_EQ(blocks, 5);
+    ASSERT_EQ(lastBlock.size(), 102u);
+    EXPECT_NE(lastBlock[1].find("frame=300 "), std::string::npos) << lastBlock[1];
+    std::istringstream sphere(lastBlock[2 + 1]);
+    std::string element;
+    float x = 0;
+    sphere >> element >> x;
+    EXPECT_EQ(x, kept_.at(300).sim.sphereArray[1].x());
+
+    // Opened again, after a restart: its timeline, its frames.
+    window_->findChild<SceneCommands*>()->restart();
+    ASSERT_EQ(window_->findChild<SceneCommands*>()->openScene(path), QString());
+    EXPECT_EQ(history().lastFrame(), 300);
+    EXPECT_EQ(history().frame(), 1) << "shown from its first frame";
+    EXPECT_EQ(undo_->undoText(), QStringLiteral("Open Run"));
+    for (const long long frame : {10LL, 30LL, 150LL, 300LL, 120LL}) {
+        slider_->setValue(static_cast<int>(frame));
+        expectRunAt(frame);
+    }
 }
 
 } // namespace
