@@ -114,6 +114,18 @@
         <source>Open Scene</source>
         <translation>Szene öffnen</translation>
     </message>
+    <message>
+        <source>Play from Frame %1</source>
+        <translation>Weiterlaufen ab Bild %1</translation>
+    </message>
+    <message>
+        <source>New Branch at Frame %1</source>
+        <translation>Neuer Zweig bei Bild %1</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Lauf öffnen</translation>
+    </message>
 </context>
 <context>
     <name>BrellumCommandLine</name>
@@ -371,6 +383,50 @@
     <message>
         <source>E&amp;xamples</source>
         <translation>Beis&amp;piele</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Step back one frame</source>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Show the frame before, paused (,)</source>
+        <translation>Das vorige Bild zeigen, angehalten (,)</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The frame the view shows, from the first frame since the start, Restart or Open to the last. Moving it pauses and shows that frame as it ran.</source>
+        <translation>Das Bild, das die Ansicht zeigt, vom ersten Bild seit dem Start, Neustart oder Öffnen bis zum letzten. Verschieben hält an und zeigt dieses Bild, wie es lief.</translation>
+    </message>
+    <message>
+        <source>Drag to go back to any frame of this run</source>
+        <translation>Ziehen, um zu einem beliebigen Bild dieses Laufs zurückzugehen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Step forward one frame</source>
+        <translation>Ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Show the next frame, paused (.)</source>
+        <translation>Das nächste Bild zeigen, angehalten (.)</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back One Frame</source>
+        <translation>Ein Bild &amp;zurück</translation>
     </message>
 </context>
 <context>
@@ -648,6 +704,61 @@ Kraft %5</translation>
     </message>
 </context>
 <context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Save R&amp;un…</source>
+        <translation>&amp;Lauf speichern…</translation>
+    </message>
+    <message>
+        <source>Export Tra&amp;jectory…</source>
+        <translation>&amp;Trajektorie exportieren…</translation>
+    </message>
+    <message>
+        <source>The window is closed.</source>
+        <translation>Das Fenster ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>The run could not be saved: %1. Any file that was there is unchanged.</source>
+        <translation>Der Lauf ließ sich nicht speichern: %1. Eine dort vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The trajectory could not be written: %1. Any file that was there is unchanged.</source>
+        <translation>Die Trajektorie ließ sich nicht schreiben: %1. Eine dort vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Lauf speichern</translation>
+    </message>
+    <message>
+        <source>Brellum runs (*.json)</source>
+        <translation>Brellum-Läufe (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Trajektorie exportieren</translation>
+    </message>
+    <message>
+        <source>From frame</source>
+        <translation>Ab Bild</translation>
+    </message>
+    <message>
+        <source>To frame</source>
+        <translation>Bis Bild</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source> frames</source>
+        <translation> Bilder</translation>
+    </message>
+    <message>
+        <source>Extended XYZ (*.xyz)</source>
+        <translation>Erweitertes XYZ (*.xyz)</translation>
+    </message>
+</context>
+<context>
     <name>SceneCommands</name>
     <message>
         <source>The window is closed.</source>
@@ -674,10 +785,6 @@ Kraft %5</translation>
         <translation>Szene öffnen</translation>
     </message>
     <message>
-        <source>Brellum scenes (*.json);;All files (*)</source>
-        <translation>Brellum-Szenen (*.json);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Save Scene</source>
         <translation>Szene speichern</translation>
     </message>
@@ -696,6 +803,14 @@ Kraft %5</translation>
     <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Cannot open the run %1</source>
+        <translation>Der Lauf lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Brellum scenes and runs (*.json);;All files (*)</source>
+        <translation>Brellum-Szenen und -Läufe (*.json);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -797,6 +912,13 @@ Kraft %5</translation>
             <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugel   Energie K %4  U %5  E %6</numerusform>
             <numerusform>%1 Bilder/s   %2 Schritte/s   Wechselwirkung %3 ms/Bild   %Ln Kugeln   Energie K %4  U %5  E %6</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
     </message>
 </context>
 <context>

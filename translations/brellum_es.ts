@@ -114,6 +114,18 @@
         <source>Open Scene</source>
         <translation>Abrir escena</translation>
     </message>
+    <message>
+        <source>Play from Frame %1</source>
+        <translation>Continuar desde el fotograma %1</translation>
+    </message>
+    <message>
+        <source>New Branch at Frame %1</source>
+        <translation>Nueva rama en el fotograma %1</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Abrir ejecución</translation>
+    </message>
 </context>
 <context>
     <name>BrellumCommandLine</name>
@@ -371,6 +383,50 @@
     <message>
         <source>E&amp;xamples</source>
         <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Step back one frame</source>
+        <translation>Retroceder un fotograma</translation>
+    </message>
+    <message>
+        <source>Show the frame before, paused (,)</source>
+        <translation>Mostrar el fotograma anterior, en pausa (,)</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Fotograma</translation>
+    </message>
+    <message>
+        <source>The frame the view shows, from the first frame since the start, Restart or Open to the last. Moving it pauses and shows that frame as it ran.</source>
+        <translation>El fotograma que muestra la vista, desde el primero tras el inicio, Reiniciar o Abrir hasta el último. Moverlo pausa y muestra ese fotograma tal como se ejecutó.</translation>
+    </message>
+    <message>
+        <source>Drag to go back to any frame of this run</source>
+        <translation>Arrastre para volver a cualquier fotograma de esta ejecución</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Step forward one frame</source>
+        <translation>Avanzar un fotograma</translation>
+    </message>
+    <message>
+        <source>Show the next frame, paused (.)</source>
+        <translation>Mostrar el fotograma siguiente, en pausa (.)</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back One Frame</source>
+        <translation>&amp;Retroceder un fotograma</translation>
     </message>
 </context>
 <context>
@@ -648,6 +704,61 @@ fuerza %5</translation>
     </message>
 </context>
 <context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Save R&amp;un…</source>
+        <translation>Guardar e&amp;jecución…</translation>
+    </message>
+    <message>
+        <source>Export Tra&amp;jectory…</source>
+        <translation>Exportar &amp;trayectoria…</translation>
+    </message>
+    <message>
+        <source>The window is closed.</source>
+        <translation>La ventana está cerrada.</translation>
+    </message>
+    <message>
+        <source>The run could not be saved: %1. Any file that was there is unchanged.</source>
+        <translation>No se pudo guardar la ejecución: %1. Cualquier archivo que hubiera allí no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The trajectory could not be written: %1. Any file that was there is unchanged.</source>
+        <translation>No se pudo escribir la trayectoria: %1. Cualquier archivo que hubiera allí no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Guardar ejecución</translation>
+    </message>
+    <message>
+        <source>Brellum runs (*.json)</source>
+        <translation>Ejecuciones de Brellum (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Exportar trayectoria</translation>
+    </message>
+    <message>
+        <source>From frame</source>
+        <translation>Desde el fotograma</translation>
+    </message>
+    <message>
+        <source>To frame</source>
+        <translation>Hasta el fotograma</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source> frames</source>
+        <translation> fotogramas</translation>
+    </message>
+    <message>
+        <source>Extended XYZ (*.xyz)</source>
+        <translation>XYZ extendido (*.xyz)</translation>
+    </message>
+</context>
+<context>
     <name>SceneCommands</name>
     <message>
         <source>The window is closed.</source>
@@ -674,10 +785,6 @@ fuerza %5</translation>
         <translation>Abrir escena</translation>
     </message>
     <message>
-        <source>Brellum scenes (*.json);;All files (*)</source>
-        <translation>Escenas de Brellum (*.json);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Save Scene</source>
         <translation>Guardar escena</translation>
     </message>
@@ -696,6 +803,14 @@ fuerza %5</translation>
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Cannot open the run %1</source>
+        <translation>No se puede abrir la ejecución %1</translation>
+    </message>
+    <message>
+        <source>Brellum scenes and runs (*.json);;All files (*)</source>
+        <translation>Escenas y ejecuciones de Brellum (*.json);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -797,6 +912,13 @@ fuerza %5</translation>
             <numerusform>%1 fotogramas/s   %2 pasos/s   interacción %3 ms/fotograma   %Ln esfera   energía K %4  U %5  E %6</numerusform>
             <numerusform>%1 fotogramas/s   %2 pasos/s   interacción %3 ms/fotograma   %Ln esferas   energía K %4  U %5  E %6</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Fotograma %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,18 @@
         <source>Open Scene</source>
         <translation>Ouvrir une scène</translation>
     </message>
+    <message>
+        <source>Play from Frame %1</source>
+        <translation>Reprise depuis l’image %1</translation>
+    </message>
+    <message>
+        <source>New Branch at Frame %1</source>
+        <translation>Nouvelle branche à l’image %1</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Ouvrir une simulation</translation>
+    </message>
 </context>
 <context>
     <name>BrellumCommandLine</name>
@@ -371,6 +383,50 @@
     <message>
         <source>E&amp;xamples</source>
         <translation>E&amp;xemples</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Frise temporelle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Step back one frame</source>
+        <translation>Reculer d’une image</translation>
+    </message>
+    <message>
+        <source>Show the frame before, paused (,)</source>
+        <translation>Afficher l’image précédente, en pause (,)</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>The frame the view shows, from the first frame since the start, Restart or Open to the last. Moving it pauses and shows that frame as it ran.</source>
+        <translation>L’image que montre la vue, de la première depuis le démarrage, Recommencer ou Ouvrir jusqu’à la dernière. Le déplacer met en pause et montre cette image telle qu’elle s’est déroulée.</translation>
+    </message>
+    <message>
+        <source>Drag to go back to any frame of this run</source>
+        <translation>Faire glisser pour revenir à n’importe quelle image de cette simulation</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Step forward one frame</source>
+        <translation>Avancer d’une image</translation>
+    </message>
+    <message>
+        <source>Show the next frame, paused (.)</source>
+        <translation>Afficher l’image suivante, en pause (.)</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back One Frame</source>
+        <translation>Rec&amp;uler d’une image</translation>
     </message>
 </context>
 <context>
@@ -648,6 +704,61 @@ force %5</translation>
     </message>
 </context>
 <context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Save R&amp;un…</source>
+        <translation>Enregistrer la &amp;simulation…</translation>
+    </message>
+    <message>
+        <source>Export Tra&amp;jectory…</source>
+        <translation>Exporter la &amp;trajectoire…</translation>
+    </message>
+    <message>
+        <source>The window is closed.</source>
+        <translation>La fenêtre est fermée.</translation>
+    </message>
+    <message>
+        <source>The run could not be saved: %1. Any file that was there is unchanged.</source>
+        <translation>La simulation n’a pas pu être enregistrée : %1. Tout fichier qui s’y trouvait est inchangé.</translation>
+    </message>
+    <message>
+        <source>The trajectory could not be written: %1. Any file that was there is unchanged.</source>
+        <translation>La trajectoire n’a pas pu être écrite : %1. Tout fichier qui s’y trouvait est inchangé.</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Enregistrer la simulation</translation>
+    </message>
+    <message>
+        <source>Brellum runs (*.json)</source>
+        <translation>Simulations Brellum (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Exporter la trajectoire</translation>
+    </message>
+    <message>
+        <source>From frame</source>
+        <translation>De l’image</translation>
+    </message>
+    <message>
+        <source>To frame</source>
+        <translation>À l’image</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Toutes les</translation>
+    </message>
+    <message>
+        <source> frames</source>
+        <translation> images</translation>
+    </message>
+    <message>
+        <source>Extended XYZ (*.xyz)</source>
+        <translation>XYZ étendu (*.xyz)</translation>
+    </message>
+</context>
+<context>
     <name>SceneCommands</name>
     <message>
         <source>The window is closed.</source>
@@ -674,10 +785,6 @@ force %5</translation>
         <translation>Ouvrir une scène</translation>
     </message>
     <message>
-        <source>Brellum scenes (*.json);;All files (*)</source>
-        <translation>Scènes Brellum (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Save Scene</source>
         <translation>Enregistrer la scène</translation>
     </message>
@@ -696,6 +803,14 @@ force %5</translation>
     <message>
         <source>Restart</source>
         <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Cannot open the run %1</source>
+        <translation>Impossible d’ouvrir la simulation %1</translation>
+    </message>
+    <message>
+        <source>Brellum scenes and runs (*.json);;All files (*)</source>
+        <translation>Scènes et simulations Brellum (*.json);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -797,6 +912,13 @@ force %5</translation>
             <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphère   énergie K %4  U %5  E %6</numerusform>
             <numerusform>%1 images/s   %2 pas/s   interaction %3 ms/image   %Ln sphères   énergie K %4  U %5  E %6</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Timeline</name>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Image %1 sur %2</translation>
     </message>
 </context>
 <context>
