@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
@@ -195,13 +196,33 @@ TEST_F(TimelineTest, ASavedRunOpensAgainReplaysInBrellumSimAndExportsItsFrames) 
     ASSERT_NE(runs, nullptr);
     ASSERT_EQ(runs->saveRun(path), QString());
 
-    // brellum-sim replays it to its last frame.
+    // brellum-sim replays it: every 30th frame's spheres as the window had them, and the last
+    // frame's whole state.
     const QString replayed = folder.filePath(QStringLiteral("replayed.json"));
     QProcess sim;
     sim.start(QStringLiteral(BRELLUM_SIM_PATH),
-              {QStringLiteral("--load"), path, QStringLiteral("--save"), replayed});
+              {QStringLiteral("--load"), path, QStringLiteral("--every"), QStringLiteral("30"),
+               QStringLiteral("--save"), replayed});
     ASSERT_TRUE(sim.waitForFinished(60000));
     ASSERT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
+    std::istringstream printed(sim.readAllStandardOutput().toStdString());
+    int compared = 0;
+    for (std::string line; std::getline(printed, line);) {
+        long long frame = 0;
+        int index = 0;
+        float x = 0, y = 0, z = 0, px = 0, py = 0, pz = 0;
+        if (std::sscanf(line.c_str(), "%lld,%d,%g,%g,%g,%g,%g,%g", &frame, &index, &x, &y, &z, &px,
+                        &py, &pz) != 8) {
+            continue; // the heading
+        }
+        const QVSphere& sphere =
+            kept_.at(frame).sim.sphereArray.at(static_cast<std::size_t>(index));
+        ASSERT_TRUE(x == sphere.x() && y == sphere.y() && z == sphere.z() && px == sphere.px() &&
+                    py == sphere.py() && pz == sphere.pz())
+            << "frame " << frame << ", sphere " << index;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 10 * 100) << "frames 30 to 300, 100 spheres each";
     std::string error;
     const std::optional<Scene> last = readSceneFile(replayed.toStdString(), error);
     ASSERT_TRUE(last) << error;
