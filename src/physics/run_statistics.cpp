@@ -39,6 +39,9 @@ void EnergyHistory::record(unsigned long long step, double energy, double potent
     if (capacity_ == 0) {
         return;
     }
+    if (!samples_.empty() && step <= (*this)[samples_.size() - 1].step) {
+        clear(); // the run went back (a frame sought, a branch): its energies go on from there
+    }
     if (samples_.size() < capacity_) {
         samples_.push_back({step, energy, potential});
     } else {

@@ -23,7 +23,8 @@ std::map<int, int> chargeCounts(const std::vector<QVSphere>& spheres);
 class EnergyHistory {
   public:
     explicit EnergyHistory(std::size_t capacity = 4096) : capacity_(capacity) {}
-    // The kinetic energy, and the potential energy when it is known (0 otherwise).
+    // The kinetic energy, and the potential energy when it is known (0 otherwise). A step at or
+    // before the last one recorded starts the history again from it.
     void record(unsigned long long step, double energy, double potential = 0);
     void clear() { samples_.clear(), first_ = 0; }
     std::size_t size() const { return samples_.size(); }

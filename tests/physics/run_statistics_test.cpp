@@ -53,6 +53,9 @@ TEST(EnergyHistory, KeepsTheLastStepsOldestFirst) {
     EXPECT_EQ(history[0].step, 3u);
     EXPECT_EQ(history[2].step, 5u);
     EXPECT_EQ(history[2].energy, 2.5);
+    history.record(4, 7); // the run went back to step 4 and goes on from there
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].energy, 7);
     history.clear();
     EXPECT_EQ(history.size(), 0u);
 }
