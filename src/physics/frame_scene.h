@@ -37,8 +37,11 @@ class FrameDrawer {
     virtual ~FrameDrawer() = default;
     // After the glide: clear the picture, place the camera, draw the box outline.
     virtual void drawBackground(const FrameScene& scene) = 0;
-    // After the interaction: every sphere and its arrow where it stands.
+    // After the interaction: every sphere and its arrow where it stands (and the trails). The
+    // run may still be working out the slice and the field lines meanwhile: this reads neither.
     virtual void drawSpheres(const FrameScene& scene) = 0;
+    // Then what is seen through the spheres: the field lines, the slice, the colours' legend.
+    virtual void drawLayers(const FrameScene&) {}
     // After the motion: the frame is complete.
     virtual void frameDone() {}
 };

@@ -19,7 +19,14 @@ void Run::runFrame(FrameDrawer* drawer) {
     }
     if (drawer != nullptr) {
         fillScene();
+        // The slice's grid and the field lines are worked out on another thread while the
+        // spheres are drawn: software GL draws on this one and leaves the other core idle.
+        std::future<void> layers = startFieldLayers();
         drawer->drawSpheres(scene_);
+        if (layers.valid()) {
+            layers.get();
+        }
+        drawer->drawLayers(scene_);
     }
     moveSpheres();
     if (drawer != nullptr) {
@@ -45,10 +52,23 @@ void Run::fillScene() {
     scene_.colorMapping = sim.colorMapping;
     scene_.selected = selected_;
     scene_.trails = trailsOn_ ? &trails_ : nullptr;
-    fillLayers();
+    fillSphereColours(scene_.spheres, sim.push, colouring_, scene_.colours);
+}
+
+std::future<void> Run::startFieldLayers() {
+    if (!slice_.drawsAnything() && fieldLines_ == 0) {
+        fillFieldLayers(); // clears them, at no cost
+        return {};
+    }
+    return std::async(std::launch::async, [this] { fillFieldLayers(); });
 }
 
 void Run::fillLayers() {
+    fillFieldLayers();
+    fillSphereColours(scene_.spheres, sim.push, colouring_, scene_.colours);
+}
+
+void Run::fillFieldLayers() {
     fillSliceFrame(scene_.spheres, slice_, scene_.slice);
     if (fieldLines_ > 0 && scene_.selected >= 0) {
         scene_.fieldLines = traceFieldLines(scene_.spheres, scene_.selected, fieldLines_,
@@ -56,7 +76,6 @@ void Run::fillLayers() {
     } else {
         scene_.fieldLines.clear();
     }
-    fillSphereColours(scene_.spheres, sim.push, colouring_, scene_.colours);
 }
 
 void Run::numberAdjust(int requested) {

@@ -13,6 +13,8 @@
 #include "sphere_colouring.h"
 #include "trails.h"
 
+#include <future>
+
 class Run {
   public:
     Simulation sim;
@@ -114,7 +116,10 @@ class Run {
     void putBack(const Snapshot& state);
 
   private:
+    // The scene of the frame but its field layers, which startFieldLayers() works out.
     void fillScene();
+    std::future<void> startFieldLayers();
+    void fillFieldLayers();
     void fillLayers();
 
     ViewDirectionGuard viewDirection_;

@@ -68,6 +68,7 @@ void FrameRenderer::runFrame(Run& run, FrameTiming& timing, PhaseClock& clock) {
 void FrameRenderer::redraw(const FrameScene& scene) {
     drawBackground(scene);
     drawSpheres(scene);
+    drawLayers(scene);
 }
 
 void FrameRenderer::lap(double FrameTiming::*phase) {
@@ -169,10 +170,13 @@ void FrameRenderer::drawSpheres(const FrameScene& scene) {
         }
         glPopMatrix();
     }
+}
+
+void FrameRenderer::drawLayers(const FrameScene& scene) {
     linesDrawing_.draw(scene.fieldLines, scene.view.eye);
     // Translucent, so after every opaque sphere and line.
     sliceDrawing_.draw(scene.slice);
-    if (coloured) {
+    if (coloursSpheres(scene)) {
         drawColourLegend(scene.colours);
     }
     lap(&FrameTiming::drawing);

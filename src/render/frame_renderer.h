@@ -37,6 +37,7 @@ class FrameRenderer : public FrameDrawer {
     // The frame's drawing, as the run calls it.
     void drawBackground(const FrameScene& scene) override;
     void drawSpheres(const FrameScene& scene) override;
+    void drawLayers(const FrameScene& scene) override;
     void frameDone() override;
 
     // The parts of the drawing, each usable on its own.
