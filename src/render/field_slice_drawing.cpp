@@ -1,5 +1,7 @@
 #include "field_slice_drawing.h"
 
+#include "stroke_text.h"
+
 #include "simulation.h"
 
 #include <algorithm>
@@ -253,6 +255,16 @@ void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
         glVertex2f(bar.left, y);
     }
     glEnd();
+    // The scale's ends and centre, left of the ticks.
+    const float text = legendTextHeight(viewport[3]);
+    const SliceScale& scale = slice.scale;
+    const float values[3] = {scale.centre - scale.halfRange, scale.centre,
+                             scale.centre + scale.halfRange};
+    const float heights[3] = {bar.bottom, (bar.bottom + bar.top) / 2, bar.top};
+    for (int k = 0; k < 3; ++k) {
+        drawStrokeText(legendNumber(values[k]), bar.left - bar.tickLength - 0.5f * text,
+                       heights[k] - text / 2, text, true);
+    }
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

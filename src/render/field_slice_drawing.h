@@ -4,8 +4,8 @@
 // interpolates between the points), lines of equal potential, and arrows along the field.
 // Drawn after the spheres, translucent and without writing depth, so spheres in front of the
 // plane cover it and spheres behind show through it, dimmed. A colour bar at the picture's
-// right edge, with a tick at every contour level, gives the scale; the numbers beside it are
-// the window's to write.
+// right edge, with a tick at every contour level and the numbers of its ends and centre, gives
+// the scale.
 #include "field_slice.h"
 #include "gl_headers.h"
 
@@ -18,7 +18,7 @@ void divergingColour(float t, float rgb[3]);
 
 // Where the colour bar stands in a picture of `width` x `height` pixels, from its lower left
 // (GL's window coordinates): centre - halfRange at the bottom, centre + halfRange at the top,
-// ticks to its left. The window writes its numbers beside it.
+// ticks and numbers to its left.
 struct ColourBar {
     float left, right, bottom, top;
     float tickLength;

@@ -1,6 +1,7 @@
 #include "sphere_colours_drawing.h"
 
 #include "gl_headers.h"
+#include "stroke_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,26 @@ void sphereColour(const SphereColours& colours, float value, float rgb[3]) {
         sequentialColour(t, rgb);
     }
 }
+
+namespace {
+
+// The range's ends (and 0 between them on the diverging map), right of the bar.
+void drawLegendNumbers(const SphereColours& colours, const ColourBar& bar, int pictureHeight) {
+    const float text = legendTextHeight(pictureHeight);
+    const float x = bar.right + bar.tickLength + 0.5f * text;
+    glColor3f(0.85f, 0.85f, 0.85f);
+    if (colours.diverging()) {
+        const float reach = std::max(std::fabs(colours.low), std::fabs(colours.high));
+        drawStrokeText(legendNumber(-reach), x, bar.bottom - text / 2, text, false);
+        drawStrokeText(legendNumber(0), x, (bar.bottom + bar.top) / 2 - text / 2, text, false);
+        drawStrokeText(legendNumber(reach), x, bar.top - text / 2, text, false);
+    } else {
+        drawStrokeText(legendNumber(colours.low), x, bar.bottom - text / 2, text, false);
+        drawStrokeText(legendNumber(colours.high), x, bar.top - text / 2, text, false);
+    }
+}
+
+} // namespace
 
 ColourBar colourLegendIn(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -76,6 +97,7 @@ void drawColourLegend(const SphereColours& colours) {
         glVertex2f(bar.right + bar.tickLength, middle);
         glEnd();
     }
+    drawLegendNumbers(colours, bar, viewport[3]);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -1,8 +1,8 @@
 #pragma once
 // Spheres of the plain look coloured by a property: the colour of each, and the legend, a
 // colour bar at the picture's left edge (the field slice's stands at the right) running from
-// the range's low end at the bottom to its high end at the top. The numbers beside it are the
-// window's to write.
+// the range's low end at the bottom to its high end at the top, with those numbers (and 0 on the
+// diverging map) beside it.
 #include "field_slice_drawing.h"
 #include "sphere_colouring.h"
 

@@ -3,9 +3,12 @@
 #include "frame_renderer.h"
 #include "offscreen_context.h"
 #include "picture_readback.h"
+#include "stroke_text.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,6 +57,43 @@ TEST(SliceDrawing, TheFrameAfterItIsTheFrameWithoutIt) {
     const std::vector<std::uint8_t> never = secondFrame(false);
     ASSERT_EQ(never.size(), 160u * 160u * 4u);
     EXPECT_EQ(secondFrame(true), never);
+}
+
+} // namespace
+
+namespace {
+
+// The legends' numbers: each character's strokes, and the text a number becomes in any locale.
+TEST(StrokeText, DrawsEachCharacterWithItsStrokes) {
+    const struct {
+        const char* text;
+        std::size_t strokes;
+    } cases[] = {
+        {"8", 7}, {"0", 6}, {"1", 1}, {"7", 3},  {"-", 1},
+        {"+", 2}, {".", 1}, {"e", 5}, {"x,", 0}, {"-2.5e+03", 1 + 5 + 1 + 5 + 5 + 2 + 6 + 5}};
+    for (const auto& c : cases) {
+        float width = 0;
+        EXPECT_EQ(render::strokeText(c.text, width).size(), c.strokes) << c.text;
+    }
+    float one = 0, eight = 0, eighty = 0, none = 0;
+    render::strokeText("1", one);
+    render::strokeText("8", eight);
+    render::strokeText("88", eighty);
+    render::strokeText("", none);
+    EXPECT_LT(one, eight) << "a 1 is narrow";
+    EXPECT_GT(eighty, 2 * eight) << "with room between characters";
+    EXPECT_EQ(none, 0);
+}
+
+TEST(StrokeText, NumbersAreWrittenWithAPointInEveryLocale) {
+    const char* const previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string kept = previous != nullptr ? previous : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where it exists: a decimal comma for printf
+    EXPECT_EQ(render::legendNumber(-1.5), "-1.5");
+    EXPECT_EQ(render::legendNumber(0), "0");
+    EXPECT_EQ(render::legendNumber(0.12345), "0.123");
+    EXPECT_EQ(render::legendNumber(2500), "2.5e+03");
+    std::setlocale(LC_NUMERIC, kept.c_str());
 }
 
 } // namespace

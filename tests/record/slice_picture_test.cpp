@@ -51,6 +51,31 @@ TEST_F(DipoleSlice, ColoursBySignWithTheZeroContourBetween) {
     EXPECT_GT(darkElsewhere, 8) << "other levels cross the rows beside the spheres";
 }
 
+// The numbers of both colour bars, drawn in their light grey beside them: the slice's at the
+// right edge (its ends and centre, left of its ticks), the spheres' legend at the left.
+TEST_F(DipoleSlice, TheColourBarsCarryTheirNumbers) {
+    const auto lightIn = [](const QImage& image, int left, int right, int row) {
+        int light = 0;
+        for (int y = row - 5; y <= row + 5; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const QRgb p = image.pixel(x, y);
+                light += qRed(p) > 150 && qGreen(p) > 150 && std::abs(qRed(p) - qBlue(p)) < 20;
+            }
+        }
+        return light;
+    };
+    const QImage both = picture("--slice x --slice-layers map --colour-by charge");
+    const QImage plain = picture("");
+    // Rows of the bars' top, middle and bottom (a 400 x 400 picture: from 80 to 320).
+    for (const int row : {80, 200, 320}) {
+        EXPECT_GT(lightIn(both, 330, 378, row), 6) << "the slice's number at row " << row;
+        EXPECT_GT(lightIn(both, 20, 70, row), 3) << "the legend's number at row " << row;
+        EXPECT_EQ(lightIn(plain, 330, 378, row) + lightIn(plain, 20, 70, row), 0)
+            << "nothing there without them, row " << row;
+    }
+    EXPECT_EQ(lightIn(both, 330, 378, 140), 0) << "between the numbers, nothing";
+}
+
 TEST_F(DipoleSlice, ArrowsAloneAreLightOnBlackAndPointFromPlusToMinus) {
     const QImage arrows = picture("--slice x --slice-layers arrows --direction-only");
     const auto lit = [&](int x, int y) { return qGreen(arrows.pixel(x, y)) > 100; };
