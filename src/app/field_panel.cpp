@@ -245,14 +245,10 @@ std::optional<std::array<double, 3>> FieldPanel::slicePointAt(QPointF at) const 
     if (run == nullptr || !run->fieldSlice().shown) {
         return std::nullopt;
     }
-    const FieldSlice& slice = run->fieldSlice();
-    Plane plane{{0, 0, 0}, {0, 0, 0}};
-    const int axis = static_cast<int>(slice.axis);
-    plane.point[axis] = slice.offset;
-    plane.normal[axis] = 1;
     const ArenaSurface* view = arena_->surface();
-    const auto hit = rayMeetsPlane(
-        viewRay(arena_->viewCamera(), at.x(), at.y(), view->width(), view->height()), plane);
+    const auto hit =
+        rayMeetsPlane(viewRay(arena_->viewCamera(), at.x(), at.y(), view->width(), view->height()),
+                      slicePlane(run->fieldSlice()));
     if (!hit) {
         return std::nullopt;
     }

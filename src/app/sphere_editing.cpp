@@ -216,11 +216,7 @@ Plane SphereEditing::placementPlane(const ViewCamera& camera) const {
     // plane through the box's centre facing the camera.
     const FieldSlice& slice = arena_->run()->fieldSlice();
     if (slice.shown) {
-        Plane plane{{0, 0, 0}, {0, 0, 0}};
-        const int axis = static_cast<int>(slice.axis);
-        plane.point[axis] = slice.offset;
-        plane.normal[axis] = 1;
-        return plane;
+        return slicePlane(slice);
     }
     const double centre[3] = {0, 0, 0};
     return planeFacingCamera(camera, centre);

@@ -12,6 +12,14 @@ Plane planeFacingCamera(const ViewCamera& camera, const double point[3]) {
     return plane;
 }
 
+Plane slicePlane(const FieldSlice& slice) {
+    Plane plane{{0, 0, 0}, {0, 0, 0}};
+    const int axis = static_cast<int>(slice.axis);
+    plane.point[axis] = slice.offset;
+    plane.normal[axis] = 1;
+    return plane;
+}
+
 std::optional<std::array<double, 3>> rayMeetsPlane(const Ray& ray, const Plane& plane) {
     double across = 0;
     double toPlane = 0;

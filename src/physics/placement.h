@@ -1,6 +1,7 @@
 #pragma once
 // Where a sphere goes when the user places or drags one: the pick ray (picking.h) meets a
 // plane, and the point is kept where a sphere of the current radius lies inside the box.
+#include "field_slice.h"
 #include "picking.h"
 
 #include <array>
@@ -15,6 +16,9 @@ struct Plane {
 // sphere at the same depth, and placing in it through the box's centre puts a sphere where the
 // user sees the middle of the box.
 Plane planeFacingCamera(const ViewCamera& camera, const double point[3]);
+
+// The field slice's plane: square to its axis, at its offset.
+Plane slicePlane(const FieldSlice& slice);
 
 // Where the ray meets the plane; nothing when the ray runs along it or the point lies behind
 // the eye.

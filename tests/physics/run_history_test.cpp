@@ -3,6 +3,7 @@
 #include "run_history.h"
 
 #include "../support/same_run.h"
+#include "../support/scripted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using namespace run_actions;
 
 // What a user does, and at which frame: controls, edits, trails of several lengths (longer
 // than the keyframe spacing, so a replay must reach back past keyframes), a pick and an orbit.
-std::multimap<long long, RunAction> script() {
+RunScript script() {
     const float corner[3] = {49, -49, 0};
     const float fast[3] = {2, -1, 0.5f};
     return {
@@ -48,21 +49,12 @@ std::multimap<long long, RunAction> script() {
 // Runs the script for `frames` frames with a history, keeping the run at every frame asked.
 std::map<long long, ::Run::Snapshot> runLive(::Run& run, RunHistory& history, long long frames,
                                              const std::vector<long long>& kept) {
-    const auto actions = script();
     std::map<long long, ::Run::Snapshot> states;
-    for (long long frame = 0; frame <= frames; ++frame) {
-        if (frame > 0) {
-            run.runFrame();
-            history.frameRan();
-        }
-        const auto [first, end] = actions.equal_range(frame);
-        for (auto it = first; it != end; ++it) {
-            history.record(it->second);
-        }
+    playScript(run, history, script(), frames, [&](long long frame) {
         if (std::find(kept.begin(), kept.end(), frame) != kept.end()) {
             states.emplace(frame, run.snapshot());
         }
-    }
+    });
     return states;
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <string>
 
@@ -25,6 +27,25 @@ inline std::string dipoleScene(float radius) {
     sim.fieldAdjust(0);
     sim.radiusAdjust(radius);
     return sceneText(sim, std::nullopt);
+}
+
+// brellum-sim's options that it refuses, with what its one line of refusal mentions.
+struct RefusedOptions {
+    const char* args;
+    const char* mentions;
+};
+
+// Each run with pictures asked for: refused with exit status 2 in one line naming the fault.
+template <std::size_t N> void expectRefused(const RefusedOptions (&cases)[N]) {
+    const QTemporaryDir dir;
+    const std::string pictures = " --png " + dir.filePath("p").toStdString();
+    for (const RefusedOptions& c : cases) {
+        const ProcessResult r =
+            runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " " + c.args + pictures);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+    }
 }
 
 class DipolePictureTest : public ::testing::Test {

@@ -72,11 +72,7 @@ TEST_F(DipolePicture, ColouredByChargeThePlusSphereIsRedTheMinusBlueWithALegend)
 }
 
 TEST(PickAndColourOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
-    struct Case {
-        const char* args;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const RefusedOptions cases[] = {
         {"--field-lines 8", "--field-lines: needs --pick"},
         {"--pick 0 --field-lines 0", "--field-lines: expects a whole number from 1 to 64"},
         {"--pick 0 --field-lines 65", "from 1 to 64"},
@@ -91,15 +87,7 @@ TEST(PickAndColourOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
         {"--colour-by speed --colour-range fixed", "auto, run, or LO:HI"},
         {"--colour-by charge --look textured", "--colour-by: colours the plain look"},
     };
-    const QTemporaryDir dir;
-    const std::string pictures = " --png " + dir.filePath("p").toStdString();
-    for (const Case& c : cases) {
-        const ProcessResult r =
-            runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " " + c.args + pictures);
-        EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
-    }
+    expectRefused(cases);
     for (const char* drawing : {"--pick 0", "--colour-by charge"}) {
         const ProcessResult noPicture =
             runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " " + drawing);
@@ -107,6 +95,8 @@ TEST(PickAndColourOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
         EXPECT_NE(noPicture.err.find("give --png or --video"), std::string::npos) << noPicture.err;
     }
     // A fixed range with a negative end, given as --colour-range=LO:HI, is taken.
+    const QTemporaryDir dir;
+    const std::string pictures = " --png " + dir.filePath("p").toStdString();
     const ProcessResult negative =
         runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH +
                    " --colour-by charge --colour-range=-3:3 --frames 1 --size 64x64" + pictures);

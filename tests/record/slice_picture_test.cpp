@@ -106,11 +106,7 @@ TEST_F(DipoleSlice, ArrowsAloneAreLightOnBlackAndPointFromPlusToMinus) {
 }
 
 TEST(SliceOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
-    struct Case {
-        const char* args;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const RefusedOptions cases[] = {
         {"--slice w", "--slice: expects x, y or z"},
         {"--slice z:60", "from -50 to 50"},
         {"--slice z:nan", "from -50 to 50"},
@@ -124,15 +120,7 @@ TEST(SliceOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
         {"--direction-only", "--direction-only: needs --slice"},
         {"--slice y --direction-only", "needs the arrows layer"},
     };
-    const QTemporaryDir dir;
-    const std::string pictures = " --png " + dir.filePath("p").toStdString();
-    for (const Case& c : cases) {
-        const ProcessResult r =
-            runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " " + c.args + pictures);
-        EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
-    }
+    expectRefused(cases);
     const ProcessResult noPicture =
         runCommand(std::string("env -u DISPLAY ") + BRELLUM_SIM_PATH + " --slice z");
     EXPECT_EQ(noPicture.exitCode, 2);

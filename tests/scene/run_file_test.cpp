@@ -5,6 +5,7 @@
 #include "../support/file_text.h"
 #include "../support/same_run.h"
 #include "../support/scratch_folder.h"
+#include "../support/scripted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using namespace run_actions;
 void playLive(::Run& run, RunHistory& history, long long frames) {
     const float corner[3] = {49, -49, 0};
     const float fast[3] = {2, -1, 0.5f};
-    const std::multimap<long long, RunAction> actions = {
+    const RunScript actions = {
         {0, SphereCount{20}},
         {0, TrailsOn{true}},
         {5, ArrowLength{7.5f}},
@@ -43,16 +44,7 @@ void playLive(::Run& run, RunHistory& history, long long frames) {
         {80, SphereCount{120}},
         {90, TrailsOn{false}},
     };
-    for (long long frame = 0; frame <= frames; ++frame) {
-        if (frame > 0) {
-            run.runFrame();
-            history.frameRan();
-        }
-        const auto [first, end] = actions.equal_range(frame);
-        for (auto it = first; it != end; ++it) {
-            ASSERT_TRUE(history.record(it->second)) << frame;
-        }
-    }
+    playScript(run, history, actions, frames);
 }
 
 TEST(RunFile, WrittenAndReadBackItIsTheSameRunAndReplaysToTheSameFrames) {
