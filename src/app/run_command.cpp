@@ -72,7 +72,7 @@ void RunCommand::undo() {
         swapWholeRun();
     } else if (swapBranch()) {
         // The future the change dropped is back, and the run where the change was made.
-    } else if (arena_->isPaused() && arena_->changeCount() == doneAt_ &&
+    } else if (!edit_.forward.empty() && arena_->isPaused() && arena_->changeCount() == doneAt_ &&
                arena_->takeBack(loggedBefore_)) {
         // Exactly as before the change.
     } else if (edit_.backward) {
