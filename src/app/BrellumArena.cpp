@@ -264,7 +264,6 @@ void BrellumArena::perform(RunEdit edit) {
     }
     if (undoStack_ != nullptr) {
         undoStack_->push(new RunCommand(this, std::move(edit)));
-        RunCommand::forgetStaleBranches(*undoStack_, *history_);
     } else if (edit.newStart) {
         startAfresh(edit);
     } else {
@@ -272,8 +271,10 @@ void BrellumArena::perform(RunEdit edit) {
     }
 }
 
-void BrellumArena::announceChange(int pickedBefore) {
-    ++changes_;
+void BrellumArena::announceChange(int pickedBefore, bool counted) {
+    if (counted) {
+        ++changes_;
+    }
     emit runChangedByUser();
     if (selectedSphere() != pickedBefore) {
         emit selectionChanged(selectedSphere());
@@ -312,7 +313,6 @@ void BrellumArena::keepDroppedFuture(const QString& text) {
     emit historyChanged();
     if (future && undoStack_ != nullptr) {
         undoStack_->push(new RunCommand(this, text, std::move(*future)));
-        RunCommand::forgetStaleBranches(*undoStack_, *history_);
     }
 }
 
@@ -394,7 +394,9 @@ void BrellumArena::seekFrame(long long frame) {
     if (surface_->isShowing()) {
         surface_->present();
     }
-    announceChange(picked);
+    // Not counted: the history is as it was, and a step made at its last frame still finds
+    // the run there as it left it once the view is back.
+    announceChange(picked, false);
     emit historyChanged();
 }
 

@@ -258,8 +258,9 @@ class BrellumArena : public QWidget {
     void recordOutsideUndo(const RunActions& actions);
     // An undo step for the branch just taken, with the future it dropped.
     void keepDroppedFuture(const QString& text);
-    // Tells the window what changed after a change to the run.
-    void announceChange(int pickedBefore);
+    // Tells the window what changed after a change to the run, counted as one unless it only
+    // showed another frame of the history.
+    void announceChange(int pickedBefore, bool counted = true);
     // The present frame drawn again from the history, when paused (the view shows a frame
     // the run has jumped away from).
     void showPresentFrame();

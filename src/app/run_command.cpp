@@ -2,8 +2,6 @@
 
 #include "BrellumArena.h"
 
-#include <QUndoStack>
-
 RunCommand::RunCommand(BrellumArena* arena, RunEdit edit) : arena_(arena), edit_(std::move(edit)) {
     setText(edit_.text);
 }
@@ -26,6 +24,13 @@ void RunCommand::act(const RunActions& actions) {
     arena_->record(actions);
     if (behind) {
         branch_ = history->takeDroppedFuture();
+    }
+}
+
+void RunCommand::goToLastFrame() {
+    const RunHistory* history = arena_->history();
+    if (history != nullptr && history->frame() < history->lastFrame()) {
+        arena_->seekFrame(history->lastFrame());
     }
 }
 
@@ -58,6 +63,7 @@ void RunCommand::redo() {
     } else if (doneAt_ == arena_->changeCount()) {
         // A branch just made by playing on (pushed done): nothing to do.
     } else if (!swapBranch()) {
+        goToLastFrame();
         act(edit_.forward);
     }
     done_ = true;
@@ -72,11 +78,14 @@ void RunCommand::undo() {
         swapWholeRun();
     } else if (swapBranch()) {
         // The future the change dropped is back, and the run where the change was made.
-    } else if (!edit_.forward.empty() && arena_->isPaused() && arena_->changeCount() == doneAt_ &&
-               arena_->takeBack(loggedBefore_)) {
-        // Exactly as before the change.
-    } else if (edit_.backward) {
-        act(edit_.backward(*arena_->run()));
+    } else if (!edit_.forward.empty()) {
+        goToLastFrame();
+        if (arena_->isPaused() && arena_->changeCount() == doneAt_ &&
+            arena_->takeBack(loggedBefore_)) {
+            // Exactly as before the change.
+        } else if (edit_.backward) {
+            act(edit_.backward(*arena_->run()));
+        }
     }
     doneAt_ = 0;
 }
@@ -90,21 +99,4 @@ bool RunCommand::mergeWith(const QUndoCommand* other) {
     edit_.forward = next->edit_.forward;
     doneAt_ = next->doneAt_;
     return true;
-}
-
-void RunCommand::forgetStaleBranches(const QUndoStack& stack, const RunHistory& history) {
-    const auto forget = [&history](const QUndoCommand* command) {
-        // The stack hands out its commands as const; a step's branch is its own to drop.
-        auto* step = dynamic_cast<RunCommand*>(const_cast<QUndoCommand*>(command));
-        if (step != nullptr && step->branch_ && !history.fits(*step->branch_)) {
-            step->branch_.reset();
-        }
-    };
-    for (int k = 0; k < stack.count(); ++k) {
-        const QUndoCommand* command = stack.command(k);
-        forget(command);
-        for (int child = 0; child < command->childCount(); ++child) {
-            forget(command->child(child));
-        }
-    }
 }

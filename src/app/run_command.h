@@ -52,13 +52,13 @@ class RunCommand : public QUndoCommand {
     bool mergeWith(const QUndoCommand* other) override;
 
     static constexpr int mergeableId = 1;
-    // Lets go of the branches of `stack`'s steps that the history can no longer put back (it
-    // has branched or begun anew since): each holds keyframes, megabytes at 300 spheres.
-    static void forgetStaleBranches(const class QUndoStack& stack, const RunHistory& history);
 
   private:
     // Records actions, keeping the future they dropped when made at an earlier frame.
     void act(const RunActions& actions);
+    // A change undone or made again by its own part applies to the run as it stands at its
+    // last frame, where the change was made, not to an earlier frame the view shows.
+    void goToLastFrame();
     // Puts the kept branch back, keeping the one it displaces; false when it no longer fits.
     bool swapBranch();
     void swapWholeRun();

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <algorithm>
+#include <system_error>
 
 void Run::runFrame(FrameDrawer* drawer) {
     // A frame of several steps runs all but the last unseen; the last is drawn as a one-step
@@ -60,7 +61,12 @@ std::future<void> Run::startFieldLayers() {
         fillFieldLayers(); // clears them, at no cost
         return {};
     }
-    return std::async(std::launch::async, [this] { fillFieldLayers(); });
+    try {
+        return std::async(std::launch::async, [this] { fillFieldLayers(); });
+    } catch (const std::system_error&) {
+        fillFieldLayers(); // no thread to be had: worked out here, as before
+        return {};
+    }
 }
 
 void Run::fillLayers() {

@@ -1,6 +1,7 @@
 #include "run_history.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace {
@@ -28,6 +29,11 @@ std::size_t snapshotBytes(const Run::Snapshot& state) {
 
 } // namespace
 
+unsigned long long RunHistory::newSerial() {
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
+
 RunHistory::RunHistory(Run& run) : run_(run) {
     begin();
 }
@@ -38,7 +44,7 @@ void RunHistory::begin() {
     droppedFuture_.reset();
     frame_ = 0;
     last_ = 0;
-    ++serial_;
+    serial_ = newSerial();
     // The start keeps its trails whole: there is nothing before it to draw them again from.
     Run::Snapshot start = run_.snapshot();
     start.sim.threads.reset();
@@ -206,7 +212,9 @@ RunHistory::Branch RunHistory::cutAfter(long long frame, std::size_t keptActions
         dropped.keyframes.insert(std::move(node));
     }
     last_ = frame;
-    dropped.serial = ++serial_;
+    dropped.serialBefore = serial_;
+    serial_ = newSerial();
+    dropped.serial = serial_;
     return dropped;
 }
 
@@ -220,6 +228,11 @@ std::optional<RunHistory::Branch> RunHistory::restore(Branch branch) {
         return std::nullopt;
     }
     Branch displaced = cutAfter(branch.frame, branch.keptActions);
+    // Back to the state the branch was cut from; the displaced branch can be put back there,
+    // returning to the state this one was cut into.
+    serial_ = branch.serialBefore;
+    displaced.serial = branch.serialBefore;
+    displaced.serialBefore = branch.serial;
     log_.insert(log_.end(), std::make_move_iterator(branch.actions.begin()),
                 std::make_move_iterator(branch.actions.end()));
     keyframes_.merge(branch.keyframes);

@@ -46,7 +46,11 @@ class RunHistory {
         std::size_t keptActions = 0; // the log's entries before the dropped ones
         std::vector<LoggedAction> actions;
         std::map<long long, Run::Snapshot> keyframes;
-        unsigned serial = 0; // restorable only while the history has not branched since
+        // The state of the history the branch was cut from (it can be put back only there, not
+        // after another branch or a new beginning, unless those are undone first), and the
+        // state putting it back returns to.
+        unsigned long long serial = 0;
+        unsigned long long serialBefore = 0;
     };
 
     // Observes `run`, which must outlive the history; begins at the run's present state.
@@ -94,7 +98,7 @@ class RunHistory {
     // or begun anew since `branch` was dropped.
     std::optional<Branch> restore(Branch branch);
 
-    // Whether `branch` can be put back: the history has not branched or begun anew since.
+    // Whether `branch` can be put back: the history is as it was cut, its later branches undone.
     bool fits(const Branch& branch) const {
         return branch.serial == serial_ && branch.keptActions <= log_.size();
     }
@@ -135,6 +139,9 @@ class RunHistory {
     std::vector<LoggedAction> log_;
     long long frame_ = 0;
     long long last_ = 0;
-    unsigned serial_ = 0;
+    // Which state of which history this is: unique across every history of the process, so a
+    // branch of one never fits another.
+    unsigned long long serial_ = 0;
+    static unsigned long long newSerial();
     std::optional<Branch> droppedFuture_;
 };

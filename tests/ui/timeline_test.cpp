@@ -176,6 +176,57 @@ TEST_F(TimelineTest, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoBringsTheFu
     expectRunAt(20);
 }
 
+// Branches kept by undo steps survive later branches and a new history, each coming back when
+// the steps after it are undone; a change undone while the view shows an earlier frame is
+// undone where it was made, at the last frame, and drops nothing.
+TEST_F(TimelineTest, EveryBranchComesBackInTurnAndUndoActsAtTheLastFrame) {
+    framesKept(120, 40);
+    refreshTimeline();
+    const ::Run::Snapshot atEnd = run().snapshot();
+    const auto playFrom = [&](int frame) {
+        slider_->setValue(frame);
+        arena_->setPaused(false);
+        frames(5);
+        arena_->setPaused(true);
+    };
+    const auto expectAtEnd = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(history().lastFrame(), 120);
+        slider_->setValue(120);
+        ::Run expected;
+        expected.putBack(atEnd);
+        expectSameRun(run(), expected);
+    };
+    const int steps = undo_->count();
+
+    playFrom(60);
+    playFrom(30);
+    EXPECT_EQ(history().lastFrame(), 35);
+    undo_->undo();
+    EXPECT_EQ(history().lastFrame(), 65) << "the second branch undone";
+    undo_->undo();
+    expectAtEnd("both branches undone in turn");
+
+    playFrom(60);
+    window_->findChild<SceneCommands*>()->restart();
+    frames(10);
+    undo_->undo(); // the restart: the branched run comes back whole
+    EXPECT_EQ(history().lastFrame(), 65);
+    undo_->undo();
+    expectAtEnd("a branch undone after a new history came and went");
+    EXPECT_EQ(undo_->index(), steps);
+
+    arena_->deleteSphere(5);
+    slider_->setValue(40);
+    undo_->undo();
+    EXPECT_EQ(history().frame(), 120) << "undone where it was made";
+    expectAtEnd("a deletion undone while the view showed frame 40");
+    slider_->setValue(40);
+    undo_->redo();
+    EXPECT_EQ(history().lastFrame(), 120) << "redone at the last frame, dropping nothing";
+    EXPECT_EQ(run().sim.numberOfSpheres, 99);
+}
+
 // A run played in the window, with edits, control changes, trails, a pick and an orbit: saved,
 // it opens again with the same timeline, brellum-sim replays it to the same last frame, and a
 // stretch of it is exported as the same frames.
