@@ -213,36 +213,58 @@ void FieldSliceDrawing::drawArrows(const SliceFrame& slice) {
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-ColourBar colourBarIn(int width, int height) {
+ColourBar colourBarAtEdge(int width, int height, bool rightEdge) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float barWidth = std::max(6.0f, w / 50), margin = std::max(4.0f, w / 80);
-    return {w - margin - barWidth, w - margin, 0.2f * h, 0.8f * h, margin};
+    const float left = rightEdge ? w - margin - barWidth : margin;
+    return {left, left + barWidth, 0.2f * h, 0.8f * h, margin};
 }
 
-void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    const ColourBar bar = colourBarIn(viewport[2], viewport[3]);
+ColourBar colourBarIn(int width, int height) {
+    return colourBarAtEdge(width, height, true);
+}
+
+void fillColourBar(const ColourBar& bar, int bands, void (*colourAt)(float s, float rgb[3])) {
     glBegin(GL_QUAD_STRIP);
-    for (int k = 0; k <= 16; ++k) {
-        const float t = -1 + 2 * static_cast<float>(k) / 16;
+    for (int k = 0; k <= bands; ++k) {
+        const float s = static_cast<float>(k) / static_cast<float>(bands);
         float rgb[3];
-        divergingColour(t, rgb);
+        colourAt(s, rgb);
         glColor3fv(rgb);
-        const float y = bar.bottom + (bar.top - bar.bottom) * (t + 1) / 2;
+        const float y = bar.bottom + (bar.top - bar.bottom) * s;
         glVertex2f(bar.left, y);
         glVertex2f(bar.right, y);
     }
     glEnd();
+}
+
+PixelCoordinates::PixelCoordinates() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    width = viewport[2];
+    height = viewport[3];
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+PixelCoordinates::~PixelCoordinates() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
+    const PixelCoordinates pixels;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const ColourBar bar = colourBarIn(pixels.width, pixels.height);
+    fillColourBar(bar, 16, [](float s, float rgb[3]) { divergingColour(2 * s - 1, rgb); });
     // A tick beside the bar at every contour level within it.
     glColor3f(0.85f, 0.85f, 0.85f);
     glBegin(GL_LINES);
@@ -256,7 +278,7 @@ void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
     }
     glEnd();
     // The scale's ends and centre, left of the ticks.
-    const float text = legendTextHeight(viewport[3]);
+    const float text = legendTextHeight(pixels.height);
     const SliceScale& scale = slice.scale;
     const float values[3] = {scale.centre - scale.halfRange, scale.centre,
                              scale.centre + scale.halfRange};
@@ -265,10 +287,6 @@ void FieldSliceDrawing::drawColourBar(const SliceFrame& slice) {
         drawStrokeText(legendNumber(values[k]), bar.left - bar.tickLength - 0.5f * text,
                        heights[k] - text / 2, text, true);
     }
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }
 
 } // namespace render

@@ -29,6 +29,26 @@ struct ColourBar {
 };
 ColourBar colourBarIn(int width, int height);
 
+// A colour bar's place at the right edge (the slice's) or the left edge (the spheres' legend)
+// of a picture `width` x `height` pixels: a fiftieth of the width wide, from a fifth to four
+// fifths of the height.
+ColourBar colourBarAtEdge(int width, int height, bool rightEdge);
+
+// Fills `bar` from bottom to top in `bands` bands, colourAt(s) at each edge between them for s
+// from 0 to 1, GL blending the colours between.
+void fillColourBar(const ColourBar& bar, int bands, void (*colourAt)(float s, float rgb[3]));
+
+// While it lives, drawing is in the viewport's pixels from its lower left; both matrices are
+// put back after.
+class PixelCoordinates {
+  public:
+    PixelCoordinates();
+    ~PixelCoordinates();
+    PixelCoordinates(const PixelCoordinates&) = delete;
+    PixelCoordinates& operator=(const PixelCoordinates&) = delete;
+    int width = 0, height = 0;
+};
+
 class FieldSliceDrawing {
   public:
     FieldSliceDrawing() = default;

@@ -52,56 +52,31 @@ void drawLegendNumbers(const SphereColours& colours, const ColourBar& bar, int p
 } // namespace
 
 ColourBar colourLegendIn(int width, int height) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float barWidth = std::max(6.0f, w / 50), margin = std::max(4.0f, w / 80);
-    return {margin, margin + barWidth, 0.2f * h, 0.8f * h, margin};
+    return colourBarAtEdge(width, height, false);
 }
 
 void drawColourLegend(const SphereColours& colours) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const ColourBar bar = colourLegendIn(viewport[2], viewport[3]);
-    constexpr int steps = 32;
-    glBegin(GL_QUAD_STRIP);
-    for (int k = 0; k <= steps; ++k) {
-        const float s = static_cast<float>(k) / steps;
-        float rgb[3];
+    {
+        const PixelCoordinates pixels;
+        const ColourBar bar = colourLegendIn(pixels.width, pixels.height);
         if (colours.diverging()) {
-            divergingColour(2 * s - 1, rgb);
+            fillColourBar(bar, 32, [](float s, float rgb[3]) { divergingColour(2 * s - 1, rgb); });
+            const float middle = (bar.bottom + bar.top) / 2;
+            glColor3f(0.85f, 0.85f, 0.85f);
+            glBegin(GL_LINES);
+            glVertex2f(bar.right, middle);
+            glVertex2f(bar.right + bar.tickLength, middle);
+            glEnd();
         } else {
-            sequentialColour(s, rgb);
+            fillColourBar(bar, 32, sequentialColour);
         }
-        glColor3fv(rgb);
-        const float y = bar.bottom + (bar.top - bar.bottom) * s;
-        glVertex2f(bar.left, y);
-        glVertex2f(bar.right, y);
+        drawLegendNumbers(colours, bar, pixels.height);
     }
-    glEnd();
-    if (colours.diverging()) {
-        const float middle = (bar.bottom + bar.top) / 2;
-        glColor3f(0.85f, 0.85f, 0.85f);
-        glBegin(GL_LINES);
-        glVertex2f(bar.right, middle);
-        glVertex2f(bar.right + bar.tickLength, middle);
-        glEnd();
-    }
-    drawLegendNumbers(colours, bar, viewport[3]);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
     glPopAttrib();
 }
 
