@@ -149,7 +149,7 @@ void BrellumArena::renderFrame() {
 void BrellumArena::renderFrame(PhaseClock& clock) {
     surface_->makeCurrent();
     surface_->followViewport();
-    const bool behind = history_->frame() < history_->lastFrame();
+    const bool behind = history_->behindLastFrame();
     frame_->runFrame(*run_, timing_, clock);
     history_->frameRan();
     if (behind) {
@@ -192,9 +192,8 @@ QImage BrellumArena::grabPicture() {
 void BrellumArena::setTrails(bool on) {
     if (run_ != nullptr && on != run_->trailsOn()) {
         // Undone, trails switched back on start afresh, as switching them on always does.
-        perform({on ? tr("Trails On") : tr("Trails Off"),
-                 {run_actions::TrailsOn{on}},
-                 [on](const Run&) { return RunActions{run_actions::TrailsOn{!on}}; }});
+        performSetting(on ? tr("Trails On") : tr("Trails Off"), run_actions::TrailsOn{on},
+                       run_actions::TrailsOn{!on}, -1);
     }
 }
 
@@ -301,7 +300,7 @@ void BrellumArena::recordOutsideUndo(const RunActions& actions) {
     if (run_ == nullptr) {
         return;
     }
-    const bool behind = history_->frame() < history_->lastFrame();
+    const bool behind = history_->behindLastFrame();
     record(actions);
     if (behind) {
         keepDroppedFuture(tr("New Branch at Frame %1").arg(history_->frame()));
@@ -373,13 +372,18 @@ void BrellumArena::swapWholeRun(Run::Snapshot& otherRun,
 }
 
 void BrellumArena::showPresentFrame() {
-    if (!paused_ || history_->frame() < 1 || !surface_->isShowing()) {
-        return;
+    if (paused_ && history_->frame() >= 1 && surface_->isShowing()) {
+        drawHistoryFrame(history_->frame());
     }
+}
+
+void BrellumArena::drawHistoryFrame(long long frame) {
     surface_->makeCurrent();
     surface_->followViewport();
-    history_->seekDrawn(history_->frame(), *frame_);
-    surface_->present();
+    history_->seekDrawn(frame, *frame_);
+    if (surface_->isShowing()) {
+        surface_->present();
+    }
 }
 
 void BrellumArena::seekFrame(long long frame) {
@@ -388,12 +392,7 @@ void BrellumArena::seekFrame(long long frame) {
     }
     setPaused(true);
     const int picked = selectedSphere();
-    surface_->makeCurrent();
-    surface_->followViewport();
-    history_->seekDrawn(frame, *frame_);
-    if (surface_->isShowing()) {
-        surface_->present();
-    }
+    drawHistoryFrame(frame);
     // Not counted: the history is as it was, and a step made at its last frame still finds
     // the run there as it left it once the view is back.
     announceChange(picked, false);
@@ -660,7 +659,7 @@ void BrellumArena::stepFrame() {
     if (!paused_) {
         return;
     }
-    if (history_->frame() < history_->lastFrame()) {
+    if (history_->behindLastFrame()) {
         seekFrame(history_->frame() + 1);
     } else {
         drawRect();

@@ -264,6 +264,8 @@ class BrellumArena : public QWidget {
     // The present frame drawn again from the history, when paused (the view shows a frame
     // the run has jumped away from).
     void showPresentFrame();
+    // Frame `frame` of the history, made again and drawn into the view.
+    void drawHistoryFrame(long long frame);
     // Runs an action of the user's on the run while the window is open; after it closed,
     // nothing.
     template <class Action> void whileOpen(Action action) {

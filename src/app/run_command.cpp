@@ -7,11 +7,9 @@ RunCommand::RunCommand(BrellumArena* arena, RunEdit edit) : arena_(arena), edit_
 }
 
 RunCommand::RunCommand(BrellumArena* arena, const QString& text, RunHistory::Branch dropped)
-    : arena_(arena), done_(true), branch_(std::move(dropped)) {
-    // Already made: the frame that branched has run. The stack's first redo finds it done.
+    : arena_(arena), done_(true), pushedDone_(true), branch_(std::move(dropped)) {
     edit_.text = text;
     setText(text);
-    doneAt_ = arena_->changeCount();
 }
 
 void RunCommand::act(const RunActions& actions) {
@@ -20,7 +18,7 @@ void RunCommand::act(const RunActions& actions) {
         return;
     }
     loggedBefore_ = history->log().size();
-    const bool behind = history->frame() < history->lastFrame();
+    const bool behind = history->behindLastFrame();
     arena_->record(actions);
     if (behind) {
         branch_ = history->takeDroppedFuture();
@@ -29,7 +27,7 @@ void RunCommand::act(const RunActions& actions) {
 
 void RunCommand::goToLastFrame() {
     const RunHistory* history = arena_->history();
-    if (history != nullptr && history->frame() < history->lastFrame()) {
+    if (history != nullptr && history->behindLastFrame()) {
         arena_->seekFrame(history->lastFrame());
     }
 }
@@ -60,8 +58,8 @@ void RunCommand::redo() {
         }
     } else if (!done_) {
         act(edit_.forward);
-    } else if (doneAt_ == arena_->changeCount()) {
-        // A branch just made by playing on (pushed done): nothing to do.
+    } else if (pushedDone_) {
+        pushedDone_ = false; // the stack's first redo of a branch already taken
     } else if (!swapBranch()) {
         goToLastFrame();
         act(edit_.forward);

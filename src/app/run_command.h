@@ -66,6 +66,8 @@ class RunCommand : public QUndoCommand {
     BrellumArena* arena_;
     RunEdit edit_;
     bool done_ = false;
+    // A branch taken by playing on is made before its step is pushed.
+    bool pushedDone_ = false;
     std::size_t loggedBefore_ = 0;  // the log's length before the change
     unsigned long long doneAt_ = 0; // the arena's change count after the change was made
     std::optional<RunHistory::Branch> branch_;

@@ -2,6 +2,7 @@
 
 #include "BrellumArena.h"
 #include "scene_commands.h"
+#include "timeline.h"
 #include "trajectory_export.h"
 #include "window_layout.h"
 
@@ -13,16 +14,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <climits>
-
-namespace {
-
-// The run's frames as a spin box counts them.
-int spinFrame(long long frame) {
-    return static_cast<int>(std::min<long long>(frame, INT_MAX));
-}
-
-} // namespace
 
 RunFileCommands::RunFileCommands(QWidget* window, BrellumArena* arena, SceneCommands* scenes)
     : QObject(window), window_(window), arena_(arena), scenes_(scenes) {
@@ -94,7 +85,7 @@ void RunFileCommands::exportTrajectoryFromDialog() {
     QDialog ask(window_);
     ask.setWindowTitle(tr("Export Trajectory"));
     auto* form = new QFormLayout(&ask);
-    const int last = spinFrame(history->lastFrame());
+    const int last = frameAsInt(history->lastFrame());
     const auto frameBox = [&](int value, const QString& name) {
         auto* box = new QSpinBox(&ask);
         box->setRange(0, last);

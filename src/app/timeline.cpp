@@ -13,15 +13,9 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-// The slider counts in ints: more than two billion frames (seven weeks at 500 frames a second)
-// are shown as that many.
-int sliderFrame(long long frame) {
+int frameAsInt(long long frame) {
     return static_cast<int>(std::min<long long>(frame, INT_MAX));
 }
-
-} // namespace
 
 Timeline::Timeline(QWidget* window, BrellumArena* arena) : QObject(window), arena_(arena) {
     slider_ = window->findChild<QSlider*>(QStringLiteral("timelineSlider"));
@@ -65,8 +59,8 @@ void Timeline::refresh() {
     if (slider_ != nullptr) {
         // The slider only shows here; a move of the user's seeks.
         const QSignalBlocker quiet(slider_);
-        slider_->setRange(std::min(1, sliderFrame(last)), sliderFrame(last));
-        slider_->setValue(sliderFrame(frame));
+        slider_->setRange(std::min(1, frameAsInt(last)), frameAsInt(last));
+        slider_->setValue(frameAsInt(frame));
         slider_->setEnabled(last >= 1);
     }
     if (label_ != nullptr) {

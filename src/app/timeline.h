@@ -14,6 +14,10 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
+// A frame number as Qt's sliders and spin boxes count, in ints: more than two billion frames
+// (seven weeks at 500 frames a second) are shown as that many.
+int frameAsInt(long long frame);
+
 class Timeline : public QObject {
     Q_OBJECT
 

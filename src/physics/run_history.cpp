@@ -78,7 +78,7 @@ void RunHistory::frameRan() {
 }
 
 void RunHistory::dropTheFuture() {
-    if (frame_ < last_) {
+    if (behindLastFrame()) {
         droppedFuture_ =
             cutAfter(frame_, static_cast<std::size_t>(firstAfter(log_, frame_) - log_.begin()));
     }

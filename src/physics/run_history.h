@@ -75,6 +75,8 @@ class RunHistory {
     long long frame() const { return frame_; }
     long long firstFrame() const { return 0; }
     long long lastFrame() const { return last_; }
+    // Whether the run stands at an earlier frame, where acting or playing on starts a branch.
+    bool behindLastFrame() const { return frame_ < last_; }
 
     // Puts the run exactly at `frame`, clamped to firstFrame()..lastFrame(). A step forward
     // within the history (paused, behind the last frame) is seek(frame() + 1), which runs one
