@@ -138,23 +138,22 @@ struct Loaded {
 
 // Puts the run at the start of a run file, or where a scene left it.
 bool loadStart(const std::string& path, Run& run, Loaded& loaded, std::string& error) {
-    std::optional<RunRecording> recording = readRunFile(path, error);
-    if (recording) {
-        startRun(run, *recording);
-        loaded.view = recording->start.view;
-        loaded.title = std::move(recording->start.title);
-        loaded.notes = std::move(recording->start.notes);
-        loaded.script = std::move(recording->actions);
-        loaded.lastFrame = recording->lastFrame;
+    bool refusedAsRun = false;
+    std::optional<SavedFile> saved = readRunOrSceneFile(path, error, refusedAsRun);
+    if (!saved) {
+        return false;
+    }
+    if (saved->run) {
+        RunRecording& recording = *saved->run;
+        startRun(run, recording);
+        loaded.view = recording.start.view;
+        loaded.title = std::move(recording.start.title);
+        loaded.notes = std::move(recording.start.notes);
+        loaded.script = std::move(recording.actions);
+        loaded.lastFrame = recording.lastFrame;
         return true;
     }
-    if (!refusedAsNotARun(error)) {
-        return false;
-    }
-    std::optional<Scene> scene = readSceneFile(path, error);
-    if (!scene) {
-        return false;
-    }
+    std::optional<Scene>& scene = saved->scene;
     run.sim = std::move(scene->simulation);
     loaded.view = scene->view;
     run.orbit = orbitOf(loaded.view);

@@ -88,22 +88,18 @@ QString SceneCommands::openScene(const QString& path) {
     }
     // A run file opens too: its start, with everything done in it on the timeline.
     std::string error;
-    const std::optional<RunRecording> run = readRunFile(path.toStdString(), error);
-    if (run) {
-        adoptRun(*run);
-        remember(path);
-        showSceneName(path);
-        return {};
+    bool refusedAsRun = false;
+    const std::optional<SavedFile> saved =
+        readRunOrSceneFile(path.toStdString(), error, refusedAsRun);
+    if (!saved) {
+        return (refusedAsRun ? tr("Cannot open the run %1") : tr("Cannot open the scene %1"))
+            .arg(QString::fromStdString(error));
     }
-    if (!refusedAsNotARun(error)) {
-        return tr("Cannot open the run %1").arg(QString::fromStdString(error));
+    if (saved->run) {
+        adoptRun(*saved->run);
+    } else {
+        adoptScene(*saved->scene);
     }
-    error.clear();
-    const std::optional<Scene> scene = readSceneFile(path.toStdString(), error);
-    if (!scene) {
-        return tr("Cannot open the scene %1").arg(QString::fromStdString(error));
-    }
-    adoptScene(*scene);
     remember(path);
     showSceneName(path);
     return {};

@@ -9,3 +9,6 @@
 // why ("too large for a scene (over 1 MiB)", with `kind` "a scene").
 std::optional<std::string> readLimitedFile(const std::string& path, std::size_t maxBytes,
                                            const std::string& kind, std::string& error);
+
+// The refusal of a file over `maxBytes` for `kind`, as readLimitedFile words it.
+std::string tooLargeFor(const std::string& path, std::size_t maxBytes, const std::string& kind);

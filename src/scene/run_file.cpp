@@ -174,6 +174,36 @@ bool writeRunFile(const std::string& path, const RunRecording& recording, std::s
     return writeFileAtomically(path, runText(recording), error);
 }
 
+std::optional<SavedFile> readRunOrSceneFile(const std::string& path, std::string& error,
+                                            bool& refusedAsRun) {
+    refusedAsRun = true;
+    const std::optional<std::string> text =
+        readLimitedFile(path, maxRunFileBytes, "a run file", error);
+    if (!text) {
+        return std::nullopt;
+    }
+    SavedFile saved;
+    saved.run = parseRun(*text, error);
+    if (saved.run) {
+        return saved;
+    }
+    if (!refusedAsNotARun(error)) {
+        error = path + ": " + error;
+        return std::nullopt;
+    }
+    refusedAsRun = false;
+    if (text->size() > maxSceneFileBytes) {
+        error = tooLargeFor(path, maxSceneFileBytes, "a scene");
+        return std::nullopt;
+    }
+    saved.scene = parseScene(*text, error);
+    if (!saved.scene) {
+        error = path + ": " + error;
+        return std::nullopt;
+    }
+    return saved;
+}
+
 bool refusedAsNotARun(const std::string& error) {
     const std::string notARun = "format: this is not a Brellum run";
     return error.size() >= notARun.size() &&

@@ -198,4 +198,39 @@ TEST_F(RunFileOnDisk, FilesTooLargeEmptyOrMissingAreRefusedAndWritesAreWhole) {
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
+// Opening a saved file: a run or a scene, told apart by its format, each refusal saying which
+// it was refused as.
+TEST_F(RunFileOnDisk, ARunOrASceneIsReadFromOneFileAndRefusedAsWhatItClaimsToBe) {
+    const std::string run = path("run.json"), scene = path("scene.json");
+    std::ofstream(run) << runText(RunRecording{});
+    std::ofstream(scene) << sceneText(Simulation(), std::nullopt);
+    const std::string brokenRun = path("broken-run.json"), bigScene = path("big-scene.json");
+    std::ofstream(brokenRun) << R"({"format": "brellum-run", "version": 1})";
+    std::ofstream(bigScene) << R"({"format": "brellum-scene", "notes": ")"
+                            << std::string(maxSceneFileBytes, 'a') << "\"}";
+    const struct {
+        std::string file;
+        bool run, scene;
+        bool refusedAsRun;
+        const char* says;
+    } cases[] = {
+        {run, true, false, false, ""},
+        {scene, false, true, false, ""},
+        {brokenRun, false, false, true, "broken-run.json: missing"},
+        {bigScene, false, false, false, "too large for a scene (over 1 MiB)"},
+        {path("missing.json"), false, false, true, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        bool refusedAsRun = false;
+        const std::optional<SavedFile> saved = readRunOrSceneFile(c.file, error, refusedAsRun);
+        EXPECT_EQ(saved && saved->run.has_value(), c.run) << c.file << ": " << error;
+        EXPECT_EQ(saved && saved->scene.has_value(), c.scene) << c.file << ": " << error;
+        if (!saved) {
+            EXPECT_EQ(refusedAsRun, c.refusedAsRun) << c.file;
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+    }
+}
+
 } // namespace
