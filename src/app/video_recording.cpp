@@ -49,7 +49,7 @@ QString VideoRecording::start(const QString& path) {
     const int width = std::max(2, static_cast<int>(view->width() * ratio) & ~1);
     const int height = std::max(2, static_cast<int>(view->height() * ratio) & ~1);
     std::string error;
-    sink_ = PictureSink::open({{}, path.toStdString(), {width, height, 60}}, error);
+    sink_ = PictureSink::open({{}, path.toStdString(), {width, height, 60, true}}, error);
     if (sink_ == nullptr) {
         return tr("Cannot record %1").arg(QString::fromStdString(error));
     }

@@ -1,5 +1,21 @@
 #include "video_recorder.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Below the drawing's priority, the encoder takes the processor time that the drawing leaves
+// idle (the software rasteriser's threads wait for the frame's geometry) instead of taking it
+// from the drawing. It cannot fall behind for long: a full queue makes add() wait, and the
+// drawing with it.
+void giveWayToDrawing() {
+    constexpr int lowerPriority = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), lowerPriority);
+}
+
+} // namespace
+
 VideoRecorder::VideoRecorder(std::unique_ptr<VideoWriter> writer)
     : writer_(std::move(writer)), worker_([this] { encodeQueued(); }) {}
 
@@ -39,6 +55,9 @@ bool VideoRecorder::add(Picture picture) {
 }
 
 void VideoRecorder::encodeQueued() {
+    if (writer_->settings().live) {
+        giveWayToDrawing();
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return !queue_.empty() || closing_; });

@@ -1,7 +1,8 @@
 #pragma once
 // Records while something else draws: pictures go through a short queue to a thread of their
 // own that encodes them, so drawing and encoding overlap. When the encoder falls behind, add()
-// waits for it rather than dropping a picture: every picture handed over is in the video.
+// waits for it rather than dropping a picture: every picture handed over is in the video. A live
+// recording's thread runs at a lower priority than the drawing's.
 #include "video_writer.h"
 
 #include <condition_variable>

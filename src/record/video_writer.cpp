@@ -187,9 +187,15 @@ std::unique_ptr<VideoWriter> VideoWriter::open(const std::string& path,
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
     AVDictionary* options = nullptr;
+    // Encoded on the calling thread: a live recorder's thread is the one that gives way.
+    c->thread_count = settings.live ? 1 : 0;
     if (std::strcmp(kind.codec, "libx264") == 0) {
-        // Fast enough to keep up with a software-drawn window, and sharp on thin lines.
-        av_dict_set(&options, "preset", "veryfast", 0);
+        // Sharp on thin lines. A live recording's preset takes about half the processor time of
+        // veryfast, which the software-drawn window needs more than the file needs its size.
+        av_dict_set(&options, "preset", settings.live ? "ultrafast" : "veryfast", 0);
+        if (settings.live) {
+            av_dict_set(&options, "tune", "zerolatency", 0);
+        }
         av_dict_set(&options, "crf", "18", 0);
     } else {
         av_dict_set(&options, "quality", "80", 0);

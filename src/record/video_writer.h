@@ -9,6 +9,11 @@ struct VideoSettings {
     int width = 800; // even: H.264's 4:2:0 sampling halves both sides
     int height = 800;
     int framesPerSecond = 60;
+    // Encoded beside a window that draws while it records: x264's fastest preset, tuned for no
+    // latency, on the recorder's one thread, which yields the processor to the drawing (see
+    // VideoRecorder). The files are larger; brellum-sim, which has no pace to keep, keeps the
+    // default and its smaller files.
+    bool live = false;
 };
 
 class VideoWriter {
