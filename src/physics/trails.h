@@ -40,6 +40,18 @@ class Trails {
     std::size_t count(std::size_t sphere) const;
     // Point k of a sphere's trail, 0 the oldest.
     const TrailPoint& point(std::size_t sphere, std::size_t k) const;
+    // Every point of a sphere's trail, oldest first: point() for all of them without a division
+    // each (drawing walks 60 000 points a frame).
+    template <typename Visit> void forEachPoint(std::size_t sphere, Visit visit) const {
+        const Ring& ring = rings_[sphere];
+        std::size_t slot = ring.oldest;
+        for (std::size_t k = 0; k < ring.count; ++k) {
+            visit(ring.points[slot]);
+            if (++slot == ring.points.size()) {
+                slot = 0;
+            }
+        }
+    }
 
   private:
     struct Ring {

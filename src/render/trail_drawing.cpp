@@ -2,6 +2,7 @@
 
 #include "gl_headers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -19,29 +20,53 @@ void trailColour(std::size_t sphere, float rgb[3]) {
 }
 
 void TrailDrawing::gather(const Trails& trails) {
-    colours_.clear();
-    positions_.clear();
+    const std::size_t spheres = trails.spheres();
+    bool sameCounts = trailCounts_.size() == spheres;
+    trailCounts_.resize(spheres);
+    std::size_t points = 0;
+    for (std::size_t sphere = 0; sphere < spheres; ++sphere) {
+        const std::size_t count = trails.count(sphere);
+        sameCounts = sameCounts && trailCounts_[sphere] == count;
+        trailCounts_[sphere] = count;
+        points += count;
+    }
+    if (!sameCounts) {
+        fillColours(points);
+    }
+    positions_.resize(points * 3);
     firsts_.clear();
     counts_.clear();
-    for (std::size_t sphere = 0; sphere < trails.spheres(); ++sphere) {
-        const std::size_t count = trails.count(sphere);
+    float* position = positions_.data();
+    int index = 0;
+    for (std::size_t sphere = 0; sphere < spheres; ++sphere) {
+        bool first = true;
+        trails.forEachPoint(sphere, [&](const TrailPoint& point) {
+            if (first || point.breakBefore) {
+                firsts_.push_back(index);
+                counts_.push_back(0);
+                first = false;
+            }
+            ++counts_.back();
+            ++index;
+            position = std::copy(point.position, point.position + 3, position);
+        });
+    }
+}
+
+void TrailDrawing::fillColours(std::size_t points) {
+    colours_.resize(points * 3);
+    float* colour = colours_.data();
+    for (std::size_t sphere = 0; sphere < trailCounts_.size(); ++sphere) {
+        const std::size_t count = trailCounts_[sphere];
         float rgb[3];
         trailColour(sphere, rgb);
         for (std::size_t k = 0; k < count; ++k) {
-            const TrailPoint& point = trails.point(sphere, k);
-            const int index = static_cast<int>(positions_.size() / 3);
-            if (k == 0 || point.breakBefore) {
-                firsts_.push_back(index);
-                counts_.push_back(0);
-            }
-            ++counts_.back();
             // The newest point in full colour, the oldest almost background.
             const float brightness =
                 0.08f + 0.92f * static_cast<float>(k + 1) / static_cast<float>(count);
-            colours_.insert(colours_.end(),
-                            {rgb[0] * brightness, rgb[1] * brightness, rgb[2] * brightness});
-            positions_.insert(positions_.end(),
-                              {point.position[0], point.position[1], point.position[2]});
+            *colour++ = rgb[0] * brightness;
+            *colour++ = rgb[1] * brightness;
+            *colour++ = rgb[2] * brightness;
         }
     }
 }

@@ -9,7 +9,9 @@ namespace render {
 
 // Draws the trails from arrays: every point's colour and position gathered in two arrays and
 // every unbroken piece of a trail drawn by one call, instead of two GL calls per point. The
-// arrays' storage is kept from frame to frame.
+// arrays' storage is kept from frame to frame, and so are the colours while every trail keeps
+// its number of points: a point's colour depends only on its sphere, its place in the trail and
+// the trail's length, so once the trails are full only the positions change.
 class TrailDrawing {
   public:
     // Drawn in box coordinates, unlit and untextured (lighting and texturing go off only while
@@ -18,11 +20,13 @@ class TrailDrawing {
 
   private:
     void gather(const Trails& trails);
+    void fillColours(std::size_t points);
 
-    std::vector<float> colours_;   // r, g, b a point
-    std::vector<float> positions_; // x, y, z a point
-    std::vector<int> firsts_;      // where each unbroken piece starts
-    std::vector<int> counts_;      // and how many points it has
+    std::vector<float> colours_;           // r, g, b a point
+    std::vector<float> positions_;         // x, y, z a point
+    std::vector<int> firsts_;              // where each unbroken piece starts
+    std::vector<int> counts_;              // and how many points it has
+    std::vector<std::size_t> trailCounts_; // points of each sphere's trail the colours are for
 };
 
 // The trail colour of sphere `sphere`: hues spread by the golden ratio, so neighbours differ.

@@ -213,17 +213,35 @@ TEST_F(Picture, TrailsFromArraysDrawTheSamePixelsAsPointByPoint) {
         glGetFloatv(GL_CURRENT_COLOR, drawn.colourAfter);
         return drawn;
     };
+    // One drawing object throughout, as the window keeps it: its colours are kept from frame to
+    // frame and must follow every change of a trail's length.
     render::TrailDrawing arrays;
-    const Drawn fromArrays = drawnBy([&] { arrays.draw(trails); });
-    const Drawn pointByPoint = drawnBy([&] { drawTrailsPointByPoint(trails); });
-    EXPECT_TRUE(fromArrays.pixels == pointByPoint.pixels) << "the trails' pixels differ";
-    EXPECT_TRUE(
-        std::equal(fromArrays.colourAfter, fromArrays.colourAfter + 4, pointByPoint.colourAfter))
-        << "the colour left for what is drawn next differs";
-    EXPECT_GT(std::count_if(fromArrays.pixels.begin(), fromArrays.pixels.end(),
-                            [](unsigned char c) { return c > 40; }),
-              2000)
-        << "trails were drawn";
+    const auto expectSamePixels = [&](const char* when) {
+        const Drawn fromArrays = drawnBy([&] { arrays.draw(trails); });
+        const Drawn pointByPoint = drawnBy([&] { drawTrailsPointByPoint(trails); });
+        EXPECT_TRUE(fromArrays.pixels == pointByPoint.pixels) << when << ": the pixels differ";
+        EXPECT_TRUE(std::equal(fromArrays.colourAfter, fromArrays.colourAfter + 4,
+                               pointByPoint.colourAfter))
+            << when << ": the colour left for what is drawn next differs";
+        EXPECT_GT(std::count_if(fromArrays.pixels.begin(), fromArrays.pixels.end(),
+                                [](unsigned char c) { return c > 40; }),
+                  2000)
+            << when << ": trails were drawn";
+    };
+    expectSamePixels("full trails, one broken");
+    for (int frame = 0; frame < 5; ++frame) {
+        arena_->renderFrame();
+    }
+    expectSamePixels("five frames on, every trail as long");
+    arena_->setTrailLength(40);
+    arena_->renderFrame();
+    expectSamePixels("trails shortened");
+    sim_->numberAdjust(250);
+    arena_->renderFrame();
+    expectSamePixels("fewer spheres");
+    sim_->numberAdjust(260);
+    arena_->renderFrame();
+    expectSamePixels("new spheres starting their trails");
 }
 
 // A view of any shape shows the box undistorted: the far face (x = -51, 151 from the home eye)
