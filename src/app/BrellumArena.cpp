@@ -150,14 +150,16 @@ void BrellumArena::renderFrame(PhaseClock& clock) {
     surface_->makeCurrent();
     surface_->followViewport();
     const bool behind = history_->behindLastFrame();
+    if (recordingEnergy_) {
+        energy_.drawingStarts();
+    }
     frame_->runFrame(*run_, timing_, clock);
     history_->frameRan();
     if (behind) {
         keepDroppedFuture(tr("Play from Frame %1").arg(history_->frame() - 1));
     }
     if (recordingEnergy_) {
-        const RunEnergies energies = energiesOf(run_->sim.sphereArray, run_->sim.fieldAdjuster);
-        energy_.record(run_->sim.frame, energies.kinetic, energies.potential);
+        energy_.frameEnded(run_->sim.frame, run_->sim.sphereArray, run_->sim.fieldAdjuster);
     }
     clock.lap(timing_.motion);
     emit frameRendered();

@@ -4,6 +4,7 @@
 #include "camera_glide.h"
 #include "camera_orbit.h"
 #include "control_value.h"
+#include "energy_recorder.h"
 #include "frame_renderer.h"
 #include "frame_timing.h"
 #include "gl_headers.h"
@@ -210,7 +211,7 @@ class BrellumArena : public QWidget {
     const Trails& trails() const { return run_->trails(); }
     // The total kinetic energy after every frame, kept while something plots it.
     void setRecordingEnergy(bool on);
-    const EnergyHistory& energyHistory() const { return energy_; }
+    const EnergyHistory& energyHistory() { return energy_.history(); }
     // Shows the last frame's picture again, without running a frame: the window system asked
     // for it (an expose, a resize), or the view is paused under a closed menu or dialog.
     void redrawLastFrame();
@@ -290,7 +291,7 @@ class BrellumArena : public QWidget {
     std::unique_ptr<render::FrameRenderer> frame_;
     std::unique_ptr<Run> run_;
     std::unique_ptr<RunHistory> history_;
-    EnergyHistory energy_;
+    EnergyRecorder energy_;
     bool recordingEnergy_ = false;
     bool paused_ = false;
     FrameTiming timing_;

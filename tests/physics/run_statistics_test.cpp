@@ -1,3 +1,5 @@
+#include "energy_recorder.h"
+#include "run.h"
 #include "run_statistics.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,46 @@ TEST(EnergyHistory, KeepsTheLastStepsOldestFirst) {
     EXPECT_EQ(history[0].energy, 7);
     history.clear();
     EXPECT_EQ(history.size(), 0u);
+}
+
+// Worked out beside the drawing or not, the recorder keeps what the frame's thread would have
+// worked out itself, frame by frame and bit for bit.
+TEST(EnergyRecorder, KeepsEveryFramesEnergiesAsIfWorkedOutAtOnce) {
+    ::Run run;
+    run.numberAdjust(60);
+    EnergyRecorder recorder;
+    EnergyHistory expected;
+    const auto endFrame = [&] {
+        run.runFrame(nullptr);
+        recorder.frameEnded(run.sim.frame, run.sim.sphereArray, run.sim.fieldAdjuster);
+        const RunEnergies energies = energiesOf(run.sim.sphereArray, run.sim.fieldAdjuster);
+        expected.record(run.sim.frame, energies.kinetic, energies.potential);
+    };
+    const auto expectSame = [&](const char* when) {
+        const EnergyHistory& history = recorder.history();
+        ASSERT_EQ(history.size(), expected.size()) << when;
+        for (std::size_t k = 0; k < history.size(); ++k) {
+            EXPECT_EQ(history[k].step, expected[k].step) << when;
+            EXPECT_EQ(history[k].energy, expected[k].energy) << when;
+            EXPECT_EQ(history[k].potential, expected[k].potential) << when;
+        }
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        recorder.drawingStarts();
+        endFrame(); // the next frame runs while the last one's energies are worked out
+    }
+    expectSame("drawn frames, the last still due");
+    endFrame();
+    endFrame(); // frames ended with no drawing between them
+    recorder.drawingStarts();
+    expectSame("read while it works");
+    endFrame();
+    recorder.drawingStarts(); // the last frame's energies being worked out
+    recorder.clear();
+    expected.clear();
+    expectSame("cleared while it worked");
+    endFrame();
+    expectSame("after clearing");
 }
 
 } // namespace
