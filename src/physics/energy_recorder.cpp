@@ -1,6 +1,6 @@
 #include "energy_recorder.h"
 
-#include <system_error>
+#include "work_beside.h"
 
 RunEnergies EnergyRecorder::energiesOf(const Due& due) {
     return ::energiesOf(due.spheres, due.fieldAdjuster);
@@ -9,10 +9,7 @@ RunEnergies EnergyRecorder::energiesOf(const Due& due) {
 void EnergyRecorder::frameEnded(unsigned long long frame, const std::vector<QVSphere>& spheres,
                                 float fieldAdjuster) {
     drawingEnded(); // a frame that ended without being drawn has its energies recorded first
-    if (due_.has_value()) {
-        const RunEnergies energies = energiesOf(*due_);
-        history_.record(due_->frame, energies.kinetic, energies.potential);
-    }
+    recordDueNow();
     due_ = Due{frame, spheres, fieldAdjuster};
 }
 
@@ -20,29 +17,20 @@ void EnergyRecorder::drawingStarts() {
     if (!due_.has_value() || working_.valid()) {
         return;
     }
-    try {
-        working_ = std::async(std::launch::async, [due = *due_] { return energiesOf(due); });
-    } catch (const std::system_error&) {
-        return; // no thread to be had: worked out when next asked for
-    }
     workingFrame_ = due_->frame;
+    working_ = startBeside([due = std::move(*due_)] { return energiesOf(due); });
     due_.reset();
 }
 
 void EnergyRecorder::drawingEnded() {
     if (working_.valid()) {
-        const RunEnergies energies = working_.get();
-        history_.record(workingFrame_, energies.kinetic, energies.potential);
+        record(workingFrame_, working_.get());
     }
 }
 
 const EnergyHistory& EnergyRecorder::history() {
     drawingEnded();
-    if (due_.has_value()) {
-        const RunEnergies energies = energiesOf(*due_);
-        history_.record(due_->frame, energies.kinetic, energies.potential);
-        due_.reset();
-    }
+    recordDueNow();
     return history_;
 }
 
@@ -53,4 +41,15 @@ void EnergyRecorder::clear() {
     }
     due_.reset();
     history_.clear();
+}
+
+void EnergyRecorder::recordDueNow() {
+    if (due_.has_value()) {
+        record(due_->frame, energiesOf(*due_));
+        due_.reset();
+    }
+}
+
+void EnergyRecorder::record(unsigned long long frame, const RunEnergies& energies) {
+    history_.record(frame, energies.kinetic, energies.potential);
 }

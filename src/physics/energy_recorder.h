@@ -33,6 +33,8 @@ class EnergyRecorder {
         float fieldAdjuster;
     };
     static RunEnergies energiesOf(const Due& due);
+    void recordDueNow();
+    void record(unsigned long long frame, const RunEnergies& energies);
 
     std::optional<Due> due_;
     std::future<RunEnergies> working_;

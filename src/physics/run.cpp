@@ -1,7 +1,8 @@
 #include "run.h"
 
+#include "work_beside.h"
+
 #include <algorithm>
-#include <system_error>
 
 void Run::runFrame(FrameDrawer* drawer) {
     // A frame of several steps runs all but the last unseen; the last is drawn as a one-step
@@ -61,12 +62,7 @@ std::future<void> Run::startFieldLayers() {
         fillFieldLayers(); // clears them, at no cost
         return {};
     }
-    try {
-        return std::async(std::launch::async, [this] { fillFieldLayers(); });
-    } catch (const std::system_error&) {
-        fillFieldLayers(); // no thread to be had: worked out here, as before
-        return {};
-    }
+    return startBeside([this] { fillFieldLayers(); });
 }
 
 void Run::fillLayers() {
