@@ -157,22 +157,21 @@ std::optional<RunRecording> parseRun(const std::string& text, std::string& error
     return std::nullopt;
 }
 
-std::optional<RunRecording> readRunFile(const std::string& path, std::string& error) {
-    const std::optional<std::string> text =
-        readLimitedFile(path, maxRunFileBytes, "a run file", error);
-    if (!text) {
-        return std::nullopt;
-    }
-    std::optional<RunRecording> recording = parseRun(*text, error);
-    if (!recording) {
-        error = path + ": " + error;
-    }
-    return recording;
-}
-
 bool writeRunFile(const std::string& path, const RunRecording& recording, std::string& error) {
     return writeFileAtomically(path, runText(recording), error);
 }
+
+namespace {
+
+// Whether a refusal of parseRun says the file is no run at all (it may be a scene), rather than
+// a broken one.
+bool refusedAsNotARun(const std::string& error) {
+    const std::string notARun = "format: this is not a Brellum run";
+    return error.size() >= notARun.size() &&
+           error.compare(error.size() - notARun.size(), notARun.size(), notARun) == 0;
+}
+
+} // namespace
 
 std::optional<SavedFile> readRunOrSceneFile(const std::string& path, std::string& error,
                                             bool& refusedAsRun) {
@@ -202,10 +201,4 @@ std::optional<SavedFile> readRunOrSceneFile(const std::string& path, std::string
         return std::nullopt;
     }
     return saved;
-}
-
-bool refusedAsNotARun(const std::string& error) {
-    const std::string notARun = "format: this is not a Brellum run";
-    return error.size() >= notARun.size() &&
-           error.compare(error.size() - notARun.size(), notARun.size(), notARun) == 0;
 }

@@ -52,23 +52,18 @@ std::string runText(const RunRecording& recording);
 // Reads the text of a run file; on failure says what is wrong in `error`, in one line.
 std::optional<RunRecording> parseRun(const std::string& text, std::string& error);
 
-// Reads a run file: at most maxRunFileBytes, then parseRun. The error names the file.
-std::optional<RunRecording> readRunFile(const std::string& path, std::string& error);
 // What a file Brellum saved holds: a run, or a scene.
 struct SavedFile {
     std::optional<RunRecording> run;
     std::optional<Scene> scene;
 };
 
-// Reads a run file or, when the file is no run at all, a scene file, reading it once. On
+// Reads a run file (at most maxRunFileBytes, then parseRun) or, when the file is no run at all,
+// a scene file (at most maxSceneFileBytes), reading it once. On
 // failure nothing; `error` names the file and says why, and `refusedAsRun` tells whether it was
 // refused as a run (a broken one, or unreadable) rather than as a scene.
 std::optional<SavedFile> readRunOrSceneFile(const std::string& path, std::string& error,
                                             bool& refusedAsRun);
-
-// Whether a refusal of parseRun or readRunFile says the file is no run at all (it may be a
-// scene), rather than a broken one.
-bool refusedAsNotARun(const std::string& error);
 
 // Writes the run file atomically (writeFileAtomically).
 bool writeRunFile(const std::string& path, const RunRecording& recording, std::string& error);

@@ -181,18 +181,19 @@ TEST_F(RunFileOnDisk, FilesTooLargeEmptyOrMissingAreRefusedAndWritesAreWhole) {
     const std::string empty = path("empty.brellum-run");
     std::ofstream(empty).flush();
     std::string error;
-    EXPECT_FALSE(readRunFile(huge, error));
+    bool refusedAsRun = false;
+    EXPECT_FALSE(readRunOrSceneFile(huge, error, refusedAsRun));
     EXPECT_NE(error.find("too large for a run file (over 32 MiB)"), std::string::npos) << error;
-    EXPECT_FALSE(readRunFile(empty, error));
+    EXPECT_FALSE(readRunOrSceneFile(empty, error, refusedAsRun));
     EXPECT_NE(error.find("empty"), std::string::npos) << error;
-    EXPECT_FALSE(readRunFile(folder_, error));
+    EXPECT_FALSE(readRunOrSceneFile(folder_, error, refusedAsRun));
     EXPECT_NE(error.find("not a file"), std::string::npos) << error;
 
     RunRecording recording;
     const std::string saved = path("saved.brellum-run");
     ASSERT_TRUE(writeRunFile(saved, recording, error)) << error;
-    const std::optional<RunRecording> read = readRunFile(saved, error);
-    ASSERT_TRUE(read) << error;
+    const std::optional<SavedFile> read = readRunOrSceneFile(saved, error, refusedAsRun);
+    ASSERT_TRUE(read && read->run) << error;
     EXPECT_EQ(fileText(saved), runText(recording));
     EXPECT_FALSE(writeRunFile(path("missing/run.brellum-run"), recording, error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
