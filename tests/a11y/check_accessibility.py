@@ -6,7 +6,6 @@ Run inside its own D-Bus session (dbus-run-session) on an X display:
     check_accessibility.py PATH_TO_BRELLUM
 """
 import os
-import socket
 import subprocess
 import sys
 import tempfile
@@ -25,18 +24,6 @@ def wait_for(what, condition):
             return found
         time.sleep(0.2)
     sys.exit("gave up waiting for " + what)
-
-
-def display_accepts_connections():
-    """xvfb-run has been seen to start its command before the server took connections, and the
-    program then gives up at once ("cannot open the X display")."""
-    number = os.environ.get("DISPLAY", ":0").lstrip(":").split(".")[0]
-    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
-        try:
-            connection.connect("/tmp/.X11-unix/X" + number)
-            return True
-        except OSError:
-            return False
 
 
 def brellum_application():
@@ -101,7 +88,6 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8",
                LC_ALL="C.UTF-8", LANGUAGE="",
                XDG_CONFIG_HOME=tempfile.mkdtemp(), XDG_STATE_HOME=tempfile.mkdtemp())
-    wait_for("the X display to take connections", display_accepts_connections)
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         run_checks(brellum_application())
