@@ -218,11 +218,6 @@ RunHistory::Branch RunHistory::cutAfter(long long frame, std::size_t keptActions
     return dropped;
 }
 
-RunHistory::Branch RunHistory::branchAt(long long frame) {
-    seek(frame);
-    return cutAfter(frame_, static_cast<std::size_t>(firstAfter(log_, frame_) - log_.begin()));
-}
-
 std::optional<RunHistory::Branch> RunHistory::restore(Branch branch) {
     if (!fits(branch)) {
         return std::nullopt;
@@ -244,15 +239,6 @@ std::optional<RunHistory::Branch> RunHistory::restore(Branch branch) {
     applyLoggedAt(from);
     replayTo(branch.frame);
     return displaced;
-}
-
-bool RunHistory::undoBranch() {
-    if (!droppedFuture_) {
-        return false;
-    }
-    Branch future = std::move(*droppedFuture_);
-    droppedFuture_ = restore(std::move(future));
-    return droppedFuture_.has_value();
 }
 
 std::size_t RunHistory::bytes() const {

@@ -92,9 +92,6 @@ class RunHistory {
     // nothing after it, can be taken back; otherwise false, and nothing changes.
     bool takeBack(std::size_t keptActions);
 
-    // Drops the log and the keyframes after `frame` (putting the run there first), and returns
-    // them.
-    Branch branchAt(long long frame);
     // Puts a dropped future back and the run at the frame it branched from; returns the branch
     // it displaced, so that the undo can itself be undone. Nothing when the history has branched
     // or begun anew since `branch` was dropped.
@@ -105,12 +102,8 @@ class RunHistory {
         return branch.serial == serial_ && branch.keptActions <= log_.size();
     }
 
-    // The future the last branch taken by record() or frameRan() dropped, and its undo: the
-    // displaced branch becomes the dropped future, so a second undo redoes.
-    bool canUndoBranch() const { return droppedFuture_.has_value(); }
-    bool undoBranch();
-    // The dropped future, handed over to whoever undoes the branch (a step on an undo stack);
-    // restore() puts it back.
+    // The future the last branch taken by record() or frameRan() dropped, handed over to
+    // whoever undoes the branch (a step on an undo stack); restore() puts it back.
     std::optional<Branch> takeDroppedFuture() { return std::exchange(droppedFuture_, {}); }
 
     const Run& run() const { return run_; }

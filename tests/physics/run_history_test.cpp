@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -108,7 +109,8 @@ TEST(RunHistory, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoPutsTheFutureBa
     history.seek(400);
     EXPECT_TRUE(history.record(Strength{0}));
     EXPECT_EQ(history.lastFrame(), 400) << "acting dropped the future";
-    ASSERT_TRUE(history.canUndoBranch());
+    std::optional<RunHistory::Branch> dropped = history.takeDroppedFuture();
+    ASSERT_TRUE(dropped.has_value());
     EXPECT_TRUE(history.record(MoveSphere{1, {0, 0, 0}}));
     for (int frame = 0; frame < 300; ++frame) {
         run.runFrame();
@@ -117,28 +119,37 @@ TEST(RunHistory, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoPutsTheFutureBa
     EXPECT_EQ(history.lastFrame(), 700);
     expectRunIs(run, straight.snapshot());
 
-    ASSERT_TRUE(history.undoBranch());
+    std::optional<RunHistory::Branch> displaced = history.restore(std::move(*dropped));
+    ASSERT_TRUE(displaced.has_value());
     EXPECT_EQ(history.lastFrame(), 1000);
     EXPECT_EQ(history.frame(), 400);
     expectRunIs(run, original.at(400));
     history.seek(1000);
     expectRunIs(run, original.at(1000));
 
-    ASSERT_TRUE(history.undoBranch()) << "undoing the undo";
+    ASSERT_TRUE(history.restore(std::move(*displaced)).has_value()) << "undoing the undo";
     EXPECT_EQ(history.lastFrame(), 700);
     const ::Run::Snapshot branchStart = run.snapshot();
     history.seek(700);
     expectRunIs(run, straight.snapshot());
 
-    // Playing from an earlier frame branches too, and a branch taken by hand is restored.
+    // Playing from an earlier frame branches too; a future dropped before a later branch no
+    // longer fits, the later one is put back.
     history.seek(650);
     run.runFrame();
     history.frameRan();
     EXPECT_EQ(history.lastFrame(), 651);
-    RunHistory::Branch byHand = history.branchAt(100);
-    EXPECT_EQ(history.lastFrame(), 100);
-    EXPECT_FALSE(history.undoBranch()) << "the earlier dropped future no longer fits";
-    ASSERT_TRUE(history.restore(std::move(byHand)).has_value());
+    std::optional<RunHistory::Branch> earlier = history.takeDroppedFuture();
+    ASSERT_TRUE(earlier.has_value());
+    history.seek(100);
+    run.runFrame();
+    history.frameRan();
+    EXPECT_EQ(history.lastFrame(), 101);
+    std::optional<RunHistory::Branch> later = history.takeDroppedFuture();
+    ASSERT_TRUE(later.has_value());
+    EXPECT_FALSE(history.fits(*earlier)) << "the earlier dropped future no longer fits";
+    EXPECT_FALSE(history.restore(std::move(*earlier)).has_value());
+    ASSERT_TRUE(history.restore(std::move(*later)).has_value());
     EXPECT_EQ(history.lastFrame(), 651);
     EXPECT_EQ(history.frame(), 100);
     history.seek(400);
