@@ -81,15 +81,15 @@ FrameTiming difference(const FrameTiming& after, const FrameTiming& before) {
     return d;
 }
 
-// The baseline: what the surface costs with nothing drawn, a clear and a swap.
-FrameTiming runEmptyFrames(ArenaSurface& surface, double seconds) {
+// Frames drawn by `draw(timing, clock)` on the surface and shown, back to back, for `seconds`.
+template <typename Draw>
+FrameTiming presentFrames(ArenaSurface& surface, double seconds, Draw draw) {
     FrameTiming timing;
     const Clock::time_point start = Clock::now();
     while (secondsSince(start) < seconds) {
         PhaseClock clock;
         surface.makeCurrent();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        clock.lap(timing.cameraAndBox);
+        draw(timing, clock);
         surface.present();
         clock.lap(timing.present);
         if (++timing.frames % 64 == 0) {
@@ -97,6 +97,14 @@ FrameTiming runEmptyFrames(ArenaSurface& surface, double seconds) {
         }
     }
     return timing;
+}
+
+// The baseline: what the surface costs with nothing drawn, a clear and a swap.
+FrameTiming runEmptyFrames(ArenaSurface& surface, double seconds) {
+    return presentFrames(surface, seconds, [](FrameTiming& timing, PhaseClock& clock) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clock.lap(timing.cameraAndBox);
+    });
 }
 
 // The arena's own frames, back to back, read from its own timing record.
@@ -194,21 +202,11 @@ FrameTiming runOwnFrames(ArenaSurface& surface, const Case& c, double seconds) {
     if (c.slice == Slice::colourBy) {
         run.setColourBy(ColourBy::charge);
     }
-    FrameTiming timing;
-    const Clock::time_point start = Clock::now();
-    while (secondsSince(start) < seconds) {
-        PhaseClock clock;
-        surface.makeCurrent();
+    return presentFrames(surface, seconds, [&](FrameTiming& timing, PhaseClock& clock) {
         surface.followViewport();
         renderer.runFrame(run, timing, clock);
         clock.lap(timing.motion);
-        surface.present();
-        clock.lap(timing.present);
-        if (++timing.frames % 64 == 0) {
-            QCoreApplication::processEvents();
-        }
-    }
-    return timing;
+    });
 }
 
 // Processor time of the whole process so far, every thread's (Mesa's rasteriser threads
