@@ -135,17 +135,16 @@ TEST(RunHistory, ActingOrPlayingFromAnEarlierFrameBranchesAndUndoPutsTheFutureBa
 
     // Playing from an earlier frame branches too; a future dropped before a later branch no
     // longer fits, the later one is put back.
-    history.seek(650);
-    run.runFrame();
-    history.frameRan();
-    EXPECT_EQ(history.lastFrame(), 651);
-    std::optional<RunHistory::Branch> earlier = history.takeDroppedFuture();
+    const auto playOneFrameFrom = [&](long long frame) {
+        history.seek(frame);
+        run.runFrame();
+        history.frameRan();
+        EXPECT_EQ(history.lastFrame(), frame + 1);
+        return history.takeDroppedFuture();
+    };
+    std::optional<RunHistory::Branch> earlier = playOneFrameFrom(650);
+    std::optional<RunHistory::Branch> later = playOneFrameFrom(100);
     ASSERT_TRUE(earlier.has_value());
-    history.seek(100);
-    run.runFrame();
-    history.frameRan();
-    EXPECT_EQ(history.lastFrame(), 101);
-    std::optional<RunHistory::Branch> later = history.takeDroppedFuture();
     ASSERT_TRUE(later.has_value());
     EXPECT_FALSE(history.fits(*earlier)) << "the earlier dropped future no longer fits";
     EXPECT_FALSE(history.restore(std::move(*earlier)).has_value());
