@@ -137,8 +137,9 @@ void endSphereColours() {
 // Mesa's software rasteriser starts on a frame's pixels only when the frame is handed over,
 // at the swap, so setting up the geometry and filling its pixels take turns. Handing over what
 // is drawn every so many spheres (and after the trails) has the rasteriser's threads fill
-// those pixels while the next spheres are set up: a sixth more frames a second at 300 spheres.
-// The picture is the same; a GPU's driver just starts sooner.
+// those pixels while the next spheres are set up: at 300 spheres, 15 % more frames a second in
+// the plain look and 39 % in the textured one. The picture is the same; a GPU's driver just
+// starts sooner.
 constexpr int spheresBetweenHandOvers = 50;
 
 void handOverAfter(int spheresDrawn) {
