@@ -17,10 +17,9 @@ class EnergyRecorder {
     // A frame has ended: its energies are due. Copies the spheres.
     void frameEnded(unsigned long long frame, const std::vector<QVSphere>& spheres,
                     float fieldAdjuster);
-    // Around the drawing of the next frame: the energies due are worked out on another thread
-    // meanwhile, and recorded after it.
+    // The next frame's drawing starts: the energies due are worked out on another thread
+    // meanwhile, and recorded when the frame ends or the history is read.
     void drawingStarts();
-    void drawingEnded();
 
     // Every sample so far, the last frame's included.
     const EnergyHistory& history();
@@ -33,6 +32,8 @@ class EnergyRecorder {
         float fieldAdjuster;
     };
     static RunEnergies energiesOf(const Due& due);
+    // Records what was worked out beside the drawing, if anything.
+    void drawingEnded();
     void recordDueNow();
     void record(unsigned long long frame, const RunEnergies& energies);
 

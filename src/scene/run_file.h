@@ -59,9 +59,9 @@ struct SavedFile {
 };
 
 // Reads a run file (at most maxRunFileBytes, then parseRun) or, when the file is no run at all,
-// a scene file (at most maxSceneFileBytes), reading it once. On
-// failure nothing; `error` names the file and says why, and `refusedAsRun` tells whether it was
-// refused as a run (a broken one, or unreadable) rather than as a scene.
+// a scene file (at most maxSceneFileBytes), reading it once. On failure nothing; `error` names
+// the file and says why, and `refusedAsRun` tells whether it was refused as a run (a broken
+// one, or unreadable) rather than as a scene.
 std::optional<SavedFile> readRunOrSceneFile(const std::string& path, std::string& error,
                                             bool& refusedAsRun);
 
